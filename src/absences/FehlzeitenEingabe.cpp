@@ -930,7 +930,11 @@ bool FehlzeitenEingabe::pageMayGo(bool closing)
         return true;
     bool drop = false;
     if (closing) {
-        drop = App::ConfirmEnde();
+        switch (App::frageEnde()) {
+        case App::Ende::Schliessen: return true;
+        case App::Ende::Sichern: return FehlzSpeichern();
+        case App::Ende::Abbrechen: return false;
+        }
     } else {
         drop = Dialogs::ask(QStringLiteral("Die Fehlzeiten der angezeigten Seite sind noch nicht "
                                            "gesichert."),

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -68,19 +69,35 @@ bool hasTextFont(QWidget* w)
 } // namespace
 
 namespace {
-// The title of the window a quit is closing now ("" outside a quit): its close question names
-// it, for a quit asks once per window with unsaved data.
-QString g_quitting;
+// The window a quit is closing now (none outside a quit): its close question names it, for a
+// quit asks once per window with unsaved data.
+QPointer<QWidget> g_quitting;
 } // namespace
 
-bool ConfirmEnde()
+QString fensterName(const QWidget* w)
 {
-    const QString lost = QStringLiteral("Nicht gesicherte Daten gehen verloren.");
-    return Dialogs::ask(QStringLiteral("Wollen Sie das Fenster wirklich schließen?"),
-                        g_quitting.isEmpty() ? lost
-                                             : QStringLiteral("„%1“: ").arg(g_quitting) + lost,
-                        {QStringLiteral("Schließen"), QStringLiteral("Daten sichern")}, 0, 1)
-        == QStringLiteral("Schließen");
+    const QString datei = w->windowFilePath();
+    if (!datei.isEmpty())
+        return QFileInfo(datei).fileName();
+    const QString titel = w->windowTitle();
+    const qsizetype tipp = titel.indexOf(QStringLiteral(" - "));
+    return (tipp > 0 ? titel.left(tipp) : titel).trimmed();
+}
+
+Ende frageEnde(const QStringList& was)
+{
+    QString text = QStringLiteral("Nicht gesicherte Daten gehen verloren.");
+    if (!was.isEmpty())
+        text += QStringLiteral("\nNicht gesichert:\n") + was.join(u'\n');
+    if (g_quitting)
+        text = QStringLiteral("„%1“: ").arg(fensterName(g_quitting)) + text;
+    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie das Fenster wirklich schließen?"), text,
+        { QStringLiteral("Schließen"), QStringLiteral("Daten sichern"), QStringLiteral("Abbrechen") }, 1, 2);
+    if (a == QStringLiteral("Schließen"))
+        return Ende::Schliessen;
+    if (a == QLatin1String("Daten sichern"))
+        return Ende::Sichern;
+    return Ende::Abbrechen;
 }
 
 void ChangeFonts(const QString& fontName)
@@ -152,7 +169,7 @@ bool quit()
         if (!w || !w->isVisible())
             continue;
         w->raise();
-        g_quitting = w->windowTitle();
+        g_quitting = w.data();
         const bool closed = w->close();
         g_quitting.clear();
         if (!closed && w && w->isVisible())

@@ -3,17 +3,27 @@
 // window text font, the handler of unexpected errors, the quit path, the hooks of
 // the modules above and the menu bar's command table (the handlers are the shell's).
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
+
+class QWidget;
 
 namespace App {
 
 // The absence database is usable (set by start-up).
 extern bool fehlok;
 
-// "Wollen Sie das Fenster wirklich schließen?": true = close without saving ("Schließen"),
-// false = "Daten sichern" (or Escape).
-bool ConfirmEnde();
+// "Wollen Sie das Fenster wirklich schließen?" with "Schließen" (close without saving), "Daten
+// sichern" (the default) and "Abbrechen" (Escape: the window stays as it is). was names what is
+// unsaved, one line each (none: the general words alone); at a quit the question names the
+// window by the list it holds (fensterName: a window holding a list sets its windowFilePath
+// before it asks).
+enum class Ende { Schliessen, Sichern, Abbrechen };
+Ende frageEnde(const QStringList& was = {});
+// The name of a window at a quit: the list it holds (its windowFilePath), else its title up to
+// a " - " (a tip follows there).
+QString fensterName(const QWidget* w);
 // A window's close question, given its grids: App::mayClose in app/WindowClose.h.
 // Gives every control with a text font in every window open now the font family.
 void ChangeFonts(const QString& fontName);

@@ -31,26 +31,33 @@ bool endEdits(Edits grids)
     return true;
 }
 
-bool mayClose(Edits grids, bool& sicher, const std::function<bool()>& save)
+bool mayClose(Edits grids, bool& sicher, const std::function<bool()>& save, const Was& was)
 {
     if (!endEdits(grids))
         return false;
     if (sicher)
         return true;
-    if (ConfirmEnde()) {
-        sicher = true;
-        return true;
+    switch (frageEnde(was ? was() : QStringList())) {
+    case Ende::Schliessen: sicher = true; return true;
+    case Ende::Sichern: return save();
+    case Ende::Abbrechen: break;
     }
-    return save();
+    return false;
 }
 
-bool mayClose(Edits grids, const std::function<bool()>& sicher, const std::function<bool()>& save)
+bool mayClose(Edits grids, const std::function<bool()>& sicher, const std::function<bool()>& save,
+    const Was& was)
 {
     if (!endEdits(grids))
         return false;
     if (sicher())
         return true;
-    return ConfirmEnde() || save();
+    switch (frageEnde(was ? was() : QStringList())) {
+    case Ende::Schliessen: return true;
+    case Ende::Sichern: return save();
+    case Ende::Abbrechen: break;
+    }
+    return false;
 }
 
 void closeIf(QCloseEvent* e, const QString& where, const std::function<bool()>& mayGo)

@@ -4,6 +4,7 @@
 // a quit, a load or another list over what it holds), the value still open in a cell of its
 // grids is ended through that cell's own check: what the teacher typed counts.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -20,12 +21,18 @@ using Edits = std::initializer_list<Grid*>;
 // then stays as it is and decides nothing, so the teacher sees what was refused.
 bool endEdits(Edits grids);
 
+// What a window names as unsaved in its close and load questions, one line each (none: the
+// general words).
+using Was = std::function<QStringList()>;
+
 // A window's closing with its own saved flag: the open edits ended (a refused one: false), then
-// nothing unsaved goes; otherwise ConfirmEnde decides, "Schließen" discards (the flag becomes
-// true), "Daten sichern" runs save and the window goes only when that returned true.
-bool mayClose(Edits grids, bool& sicher, const std::function<bool()>& save);
+// nothing unsaved goes; otherwise frageEnde decides, naming was(): "Schließen" discards (the flag
+// becomes true), "Daten sichern" runs save and the window goes only when that returned true,
+// "Abbrechen" (Escape) keeps it as it is.
+bool mayClose(Edits grids, bool& sicher, const std::function<bool()>& save, const Was& was = {});
 // The same for a window that judges its state when asked (sicher() after the edits ended).
-bool mayClose(Edits grids, const std::function<bool()>& sicher, const std::function<bool()>& save);
+bool mayClose(Edits grids, const std::function<bool()>& sicher, const std::function<bool()>& save,
+    const Was& was = {});
 
 // Runs mayGo and accepts the close event when it returned true, else ignores it. An error
 // thrown by mayGo is reported under `where` (HandleException) and the window stays open.

@@ -400,8 +400,10 @@ QStringList namenloseZeilen(const Kurs& kurs)
     return out;
 }
 
-std::optional<QString> sichern(const Sicherung& s)
+std::optional<QString> sichern(const Sicherung& s, bool* zusammen)
 {
+    if (zusammen)
+        *zusammen = false;
     // An empty window never overwrites a list with an empty one.
     if (s.zeilen.isEmpty()) {
         Dialogs::msgBox(leerText());
@@ -450,10 +452,18 @@ std::optional<QString> sichern(const Sicherung& s)
     // The file this window read: asked only when another window or program changed it since.
     // Another existing file: asked when it holds anything this save would not write.
     // A clipboard list is known as it was copied: what changed in the file since is named.
+    QString kopf = s.kopf;
+    QStringList zeilen = s.zeilen;
     if (s.gelesen.isFile(target)) {
-        if (!s.gelesen.unchanged()
-            && !mayReplaceChanged(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe))
-            return std::nullopt;
+        if (!s.gelesen.unchanged()) {
+            const std::optional<Ueber> u = ueberGeaendert(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe);
+            if (!u)
+                return std::nullopt;
+            kopf = u->zeilen.value(0);
+            zeilen = u->zeilen.mid(1);
+            if (zusammen)
+                *zusammen = u->zusammen;
+        }
     } else if (ti.exists()
         && !mayReplaceForeign(target, s.ausZwischenablage && s.datei.isEmpty() ? s.inDatei : QStringList(),
             s.kopf, s.zeilen, s.studienstufe)) {
@@ -481,7 +491,7 @@ std::optional<QString> sichern(const Sicherung& s)
         return std::nullopt;
     // The question about the other form's twin comes before the write, its deletion after it.
     const TwinFile::Wahl twin = TwinFile::fragen(target, enc, s.gelesen);
-    const QString t = text(s.kopf, s.zeilen, enc, s.lineEnd);
+    const QString t = text(kopf, zeilen, enc, s.lineEnd);
     const FileIO::WriteResult r
         = enc ? gm::verschluesseln(t, target) : FileIO::writeText(target, t, QStringLiteral("UTF-8"));
     if (!r) {

@@ -136,7 +136,9 @@ QString leerText();
 // looked cut off is replaced, asks before a file that changed since the window read it is
 // replaced (SaveCheck), asks whether the other form's twin of the same name goes (with a
 // warning when it is not what the window read), writes (a failed write says so and leaves the old file whole), and only then deletes the
-// twin. Returns the file written; nullopt when refused, cancelled or failed.
-std::optional<QString> sichern(const Sicherung& s);
+// twin. Returns the file written; nullopt when refused, cancelled or failed. Over the file the
+// window read, changed since, the teacher may keep both sides' changes (ueberGeaendert): then
+// *zusammen is set true and the file holds more than the request's lines.
+std::optional<QString> sichern(const Sicherung& s, bool* zusammen = nullptr);
 
 } // namespace CourseList

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace CourseList
 {
 
@@ -63,9 +65,17 @@ QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, co
 // holds that the save would not write. Nothing named: replaced without a question.
 bool mayReplaceForeign(const QString& target, const QStringList& vorher, const QString& kopf,
     const QStringList& zeilen, bool studienstufe = false);
-// The same over the file the window read, changed since (SaveCheck::changedQuestion): a file
-// gone since asks too; one that changed in form alone, or as the save writes it, does not.
-bool mayReplaceChanged(const QString& target, const QStringList& vorher, const QString& kopf,
+// Over the file the window read (as the lines vorher), changed since: the lines the save writes,
+// the header first; nullopt when cancelled. A file that changed in form alone, or as the save
+// writes it, asks nothing (the save's lines). Otherwise ListDiff::frageBeide names the other
+// side's changes and what both changed: "Beides behalten" writes the window's changes onto the
+// file as it is now (ListDiff::zusammen), "Ersetzen" the save's lines. A file gone since, or one
+// the window did not know as read, asks SaveCheck::changedQuestion ("Ersetzen" / "Abbrechen").
+struct Ueber {
+    QStringList zeilen;
+    bool zusammen = false; // the other side's changes were kept
+};
+std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QString& kopf,
     const QStringList& zeilen, bool studienstufe);
 
 } // namespace CourseList

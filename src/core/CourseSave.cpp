@@ -3,12 +3,12 @@
 
 #include "core/CourseListFile.h"
 #include "core/CourseLoad.h"
+#include "core/ListDiff.h"
 #include "core/ListFile.h"
 #include "core/Stufen.h"
 
 #include "platform/ProgramFolder.h"
 
-#include <QFileInfo>
 
 namespace CourseSave
 {
@@ -63,14 +63,22 @@ bool studienstufe(const Kurs& k)
     return Stufen::art(k.stufenCode().trimmed()) == Stufen::Art::Studienstufe;
 }
 
-bool dateiAnders(const ShownCourse& shown, const QString& kopf, const QStringList& zeilen)
+bool dateiGeaendert(const ShownCourse& shown)
 {
-    if (shown.datei.isEmpty() || !shown.gelesen.isFile(shown.datei) || shown.gelesen.unchanged())
-        return false;
-    if (!QFileInfo(shown.datei).isFile())
-        return true;
-    return !CourseList::fremdeAenderungen(shown.datei, shown.inDatei, kopf, zeilen, studienstufe(shown.kurs))
-                .isEmpty();
+    return !shown.datei.isEmpty() && shown.gelesen.isFile(shown.datei) && !shown.gelesen.unchanged();
+}
+
+QStringList ungesichert(const ShownCourse& shown, const QString& stand, const QString& jetzt)
+{
+    QStringList out;
+    if (shown.datei.isEmpty())
+        out << QStringLiteral("Die Liste steht noch in keiner Datei.");
+    else if (!stand.isEmpty())
+        out << ListDiff::eigeneAenderungen(
+            stand.split(u'\n'), jetzt.split(u'\n'), CourseList::felder(studienstufe(shown.kurs)));
+    if (dateiGeaendert(shown))
+        out << QStringLiteral("Die Datei wurde seitdem in einem anderen Fenster oder Programm geändert.");
+    return out;
 }
 
 void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile)
@@ -88,14 +96,25 @@ void ohneNamenlose(Kurs& kurs)
             kurs.SchDat[i] = QStringList();
 }
 
-std::optional<QString> sichern(ShownCourse& shown, const Kurs& kurs, const CourseList::Sicherung& request)
+std::optional<QString> sichern(ShownCourse& shown, const Kurs& kurs, const CourseList::Sicherung& request,
+    bool* zusammen)
 {
-    const std::optional<QString> written = CourseList::sichern(request);
+    bool beide = false;
+    const std::optional<QString> written = CourseList::sichern(request, &beide);
+    if (zusammen)
+        *zusammen = beide;
     if (!written)
         return std::nullopt;
     shown.kurs = kurs;
     if (!request.ohneNamen.isEmpty())
         ohneNamenlose(shown.kurs);
+    if (beide) {
+        // The file holds the other side's changes too: the window's course is the file as written.
+        shown.kurs = CourseList::zurueckGelesen(*written, shown.kurs).kurs;
+        shown.kurs.ListeUnvollstaendig = false;
+        shown.gesichert(*written);
+        return written;
+    }
     gesichert(shown, *written, request.kopf);
     return written;
 }

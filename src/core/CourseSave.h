@@ -37,11 +37,16 @@ CourseList::Sicherung sicherung(const ShownCourse& shown, const Kurs& kurs, cons
 // The course the window shows is of the Studienstufe (its student fields for the question).
 bool studienstufe(const Kurs& k);
 
-// The shown course's file changed since the window read or wrote it, and what the window's save
-// would write (header kopf, student lines zeilen) undoes some of what changed
-// (CourseList::fremdeAenderungen names it), or the file is gone: the window holds what its file
-// does not, so it counts as unsaved. A change of form alone, or one the save writes too, does not.
-bool dateiAnders(const ShownCourse& shown, const QString& kopf, const QStringList& zeilen);
+// The shown course's file changed since the window read or wrote it (or is gone): the close and
+// load questions of a window with changes of its own say so.
+bool dateiGeaendert(const ShownCourse& shown);
+
+// What a course window holds that its file does not, for its close and load questions: its own
+// changes from stand (the text its save wrote or read last, header line first; "" when not
+// known) to jetzt (the text its save would write now), by field meaning and student
+// (ListDiff::eigeneAenderungen); a list not yet in a file says so; a file changed elsewhere since
+// says so too.
+QStringList ungesichert(const ShownCourse& shown, const QString& stand, const QString& jetzt);
 
 // After a window saved its course into datei with header line kopfzeile: the course keeps its
 // file and header, no longer looks cut off, and replaces the program-wide course while that is
@@ -61,7 +66,10 @@ void ohneNamenlose(Kurs& kurs);
 // window shows as its save writes it; after a successful save the shown course is kurs, without
 // the nameless lines the save left out (ohneNamenlose), and takes the step of gesichert.
 // Returns the file written; nullopt when refused, cancelled or failed, with the shown course
-// unchanged.
-std::optional<QString> sichern(ShownCourse& shown, const Kurs& kurs, const CourseList::Sicherung& request);
+// unchanged. When the teacher kept both sides' changes over a file changed since (*zusammen true)
+// the shown course is the file as written, which holds the other side's changes too: the window
+// shows it anew.
+std::optional<QString> sichern(ShownCourse& shown, const Kurs& kurs, const CourseList::Sicherung& request,
+    bool* zusammen = nullptr);
 
 } // namespace CourseSave

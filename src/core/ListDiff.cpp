@@ -37,6 +37,7 @@ struct Zeile {
     QString name; // the key's name part (a namesake's key counts on after it)
     QString wer; // as the question names it
     QStringList f;
+    int zeile = 0; // its index in the lines
 };
 
 // The student lines by key (the name, any letter case; a namesake counted on; a line without a
@@ -47,6 +48,7 @@ QVector<Zeile> zeilenVon(const QStringList& lines, const Felder& felder)
     QHash<QString, int> gesehen;
     for (int r = felder.kopfZeilen; r < lines.size(); ++r) {
         Zeile z;
+        z.zeile = r;
         z.f = teile(lines[r]);
         const QString name = z.f.value(0);
         if (name.isEmpty()) {
@@ -238,6 +240,50 @@ QStringList begrenzt(QStringList out)
     }
     return out;
 }
+
+// The line with field i set to v (fields added up to it).
+QString mitFeld(const QString& line, int i, const QString& v)
+{
+    QStringList f = line.split(u';');
+    while (f.size() <= i)
+        f << QString();
+    f[i] = v;
+    return f.join(u';');
+}
+
+// Both sides' changes of one line: the file's line now (raw n) with each field the window changed
+// (read r, saved s, raw save line sRoh) written onto it; a field both changed differently is
+// named and taken from the side vorrang gives.
+QString feldweise(const QStringList& r, const QString& nRoh, const QString& sRoh, const QString& wer,
+    const std::function<QString(int)>& name, Vorrang vorrang, QStringList& beide)
+{
+    const QStringList n = teile(nRoh), s = teile(sRoh), sf = sRoh.split(u';');
+    QString out = nRoh;
+    const int bis = std::max({ r.size(), n.size(), s.size() });
+    for (int i = 0; i < bis; ++i) {
+        const QString rv = r.value(i), nv = n.value(i), sv = s.value(i);
+        if (sv == rv || sv == nv)
+            continue; // the window left it, or both wrote the same
+        if (nv != rv) {
+            beide << QStringLiteral("%1, %2: in der Datei %3, in diesem Fenster %4")
+                         .arg(wer, name(i), zitat(nv), zitat(sv));
+            if (vorrang == Vorrang::Datei)
+                continue;
+        }
+        out = mitFeld(out, i, sf.value(i));
+    }
+    return out;
+}
+
+// The meanings of the fields in which two lines differ.
+QStringList andereFelder(const QStringList& a, const QStringList& b, const std::function<QString(int)>& name)
+{
+    QStringList out;
+    for (int i = 1; i < std::max(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            out << name(i);
+    return out;
+}
 } // namespace
 
 QString alsText(const QByteArray& bytes)
@@ -355,6 +401,163 @@ QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, con
     const bool bekannt = !vorher.isEmpty() && istListe(vorher);
     const QStringList s = ListFile::lines(save);
     return fremdeAenderungen(bekannt ? ListFile::lines(vorher) : s, ListFile::lines(bytes), s, felder);
+}
+
+Zusammen zusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save,
+    const Felder& felder, Vorrang vorrang)
+{
+    Zusammen out;
+    const QString kopfWer = !felder.kopfWer.isEmpty() ? felder.kopfWer
+        : felder.kopfZeilen == 1                    ? QStringLiteral("Kopfzeile")
+                                                    : QStringLiteral("Kopf");
+    for (int z = 0; z < felder.kopfZeilen; ++z)
+        out.zeilen << feldweise(teile(vorher.value(z)), jetzt.value(z), save.value(z), kopfWer,
+            [&](int i) { return kopfName(felder, z, i); }, vorrang, out.beide);
+    const auto name = [&](int i) { return feldName(felder, i); };
+    const QVector<Zeile> r = zeilenVon(vorher, felder), n = zeilenVon(jetzt, felder), s = zeilenVon(save, felder);
+    QHash<QString, int> inR, inN, inS, anZeile;
+    for (int i = 0; i < r.size(); ++i)
+        inR.insert(r[i].key, i);
+    for (int i = 0; i < n.size(); ++i) {
+        inN.insert(n[i].key, i);
+        anZeile.insert(QString::number(n[i].zeile), i);
+    }
+    for (int i = 0; i < s.size(); ++i)
+        inS.insert(s[i].key, i);
+    // The file's lines in its order, each with the window's changes.
+    for (int l = felder.kopfZeilen; l < jetzt.size(); ++l) {
+        const auto ni = anZeile.constFind(QString::number(l));
+        if (ni == anZeile.constEnd()) {
+            out.zeilen << jetzt[l]; // a blank line
+            continue;
+        }
+        const Zeile& z = n[*ni];
+        const auto ri = inR.constFind(z.key);
+        const auto si = inS.constFind(z.key);
+        if (si != inS.constEnd()) {
+            out.zeilen << feldweise(ri != inR.constEnd() ? r[*ri].f : QStringList(), jetzt[l],
+                save[s[*si].zeile], z.wer, name, vorrang, out.beide);
+        } else if (ri == inR.constEnd()) {
+            out.zeilen << jetzt[l]; // the other side added it
+        } else {
+            // the window removed the student; the other side may have changed him
+            const QStringList geaendert = andereFelder(r[*ri].f, z.f, name);
+            if (geaendert.isEmpty())
+                continue;
+            out.beide << QStringLiteral("%1: in diesem Fenster entfernt, in der Datei geändert (%2)")
+                             .arg(z.wer, geaendert.join(QStringLiteral(", ")));
+            if (vorrang == Vorrang::Datei)
+                out.zeilen << jetzt[l];
+        }
+    }
+    // The students the window holds and the file does not, before the blank lines at its end.
+    qsizetype ende = out.zeilen.size();
+    while (ende > felder.kopfZeilen && out.zeilen[ende - 1].trimmed().isEmpty())
+        --ende;
+    QStringList dazu;
+    for (const Zeile& z : s) {
+        if (inN.contains(z.key))
+            continue;
+        const auto ri = inR.constFind(z.key);
+        if (ri == inR.constEnd()) {
+            dazu << save[z.zeile]; // the window added it
+            continue;
+        }
+        // the other side removed the student; the window may have changed him
+        const QStringList geaendert = andereFelder(r[*ri].f, z.f, name);
+        if (geaendert.isEmpty())
+            continue;
+        out.beide << QStringLiteral("%1: aus der Datei gelöscht, in diesem Fenster geändert (%2)")
+                         .arg(z.wer, geaendert.join(QStringLiteral(", ")));
+        if (vorrang == Vorrang::Fenster)
+            dazu << save[z.zeile];
+    }
+    for (qsizetype i = 0; i < dazu.size(); ++i)
+        out.zeilen.insert(ende + i, dazu[i]);
+    return out;
+}
+
+QStringList eigeneAenderungen(const QStringList& vorher, const QStringList& save, const Felder& felder)
+{
+    QStringList out;
+    const auto zusammenfassen = [&](const QString& feld, const QStringList& wer) {
+        out << QStringLiteral("%1: %2").arg(feld,
+            wer.size() > 3 ? QStringLiteral("%1 Schüler").arg(wer.size()) : wer.join(QStringLiteral("; ")));
+    };
+    // Header fields.
+    const QString kopfWer = !felder.kopfWer.isEmpty() ? felder.kopfWer
+        : felder.kopfZeilen == 1                    ? QStringLiteral("Kopfzeile")
+                                                    : QStringLiteral("Kopf");
+    for (int z = 0; z < felder.kopfZeilen; ++z) {
+        const QStringList r = teile(vorher.value(z)), s = teile(save.value(z));
+        for (int i = 0; i < std::max(r.size(), s.size()); ++i)
+            if (r.value(i) != s.value(i))
+                out << QStringLiteral("%1, %2").arg(kopfWer, kopfName(felder, z, i));
+    }
+    // Students, by field: who changed there, in the window's order.
+    const QVector<Zeile> r = zeilenVon(vorher, felder), s = zeilenVon(save, felder);
+    QHash<QString, int> inR, inS;
+    for (int i = 0; i < r.size(); ++i)
+        inR.insert(r[i].key, i);
+    for (int i = 0; i < s.size(); ++i)
+        inS.insert(s[i].key, i);
+    QStringList felderFolge, neu, weg;
+    QHash<QString, QStringList> proFeld;
+    for (const Zeile& z : s) {
+        const auto ri = inR.constFind(z.key);
+        if (ri == inR.constEnd()) {
+            neu << z.wer;
+            continue;
+        }
+        for (const QString& f : andereFelder(r[*ri].f, z.f, [&](int i) { return feldName(felder, i); })) {
+            if (!proFeld.contains(f))
+                felderFolge << f;
+            proFeld[f] << z.wer;
+        }
+    }
+    for (const Zeile& z : r)
+        if (!inS.contains(z.key))
+            weg << z.wer;
+    for (const QString& f : std::as_const(felderFolge))
+        zusammenfassen(f, proFeld.value(f));
+    if (!neu.isEmpty())
+        zusammenfassen(QStringLiteral("neu"), neu);
+    if (!weg.isEmpty())
+        zusammenfassen(QStringLiteral("entfernt"), weg);
+    return begrenzt(out);
+}
+
+Wahl frageBeide(const QString& frage, const QString& target, const QStringList& aenderungen,
+    const QStringList& beide)
+{
+    QString text = QStringLiteral("Seit dieses Fenster die Liste gelesen hat, wurde in der Datei geändert:\n%1\n")
+                       .arg(aenderungen.join(u'\n'));
+    QStringList knoepfe;
+    if (beide.isEmpty()) {
+        text += QStringLiteral("Mit \"Beides behalten\" kommen die Änderungen dieses Fensters in die Datei, "
+                               "wie sie jetzt ist, und diese Änderungen bleiben.\n");
+        knoepfe << QStringLiteral("Beides behalten");
+    } else {
+        text += QStringLiteral("Beide Seiten haben geändert:\n%1\n"
+                               "Mit \"Beides behalten\" kommen die Änderungen dieses Fensters in die Datei, "
+                               "wie sie jetzt ist, und die übrigen Änderungen der Datei bleiben; was beide "
+                               "Seiten geändert haben, steht dann so darin wie in diesem Fenster, mit "
+                               "\"Wie in der Datei\" so wie in der Datei.\n")
+                    .arg(beide.join(u'\n'));
+        knoepfe << QStringLiteral("Beides behalten") << QStringLiteral("Wie in der Datei");
+    }
+    text += QStringLiteral("Mit \"Ersetzen\" steht darin nur, was dieses Fenster zeigt.\n"
+                           "Mit \"Abbrechen\" bleibt die Datei, wie sie ist.\n%1")
+                .arg(QDir::toNativeSeparators(target));
+    knoepfe << QStringLiteral("Ersetzen") << QStringLiteral("Abbrechen");
+    const QString a = Dialogs::ask(frage, text, knoepfe, 0, int(knoepfe.size()) - 1);
+    if (a == QLatin1String("Beides behalten"))
+        return { Antwort::Beide, Vorrang::Fenster };
+    if (a == QLatin1String("Wie in der Datei"))
+        return { Antwort::Beide, Vorrang::Datei };
+    if (a == QLatin1String("Ersetzen"))
+        return { Antwort::Ersetzen, Vorrang::Fenster };
+    return {};
 }
 
 bool askNaming(const QString& frage, const QString& target, const QStringList& aenderungen, bool bekannt,

@@ -63,6 +63,38 @@ QStringList textAenderungen(const std::optional<QString>& vorher, const QString&
 // Bytes as a list file's text (a byte-order mark, UTF-8 or the older encoding).
 QString alsText(const QByteArray& bytes);
 
+// The file as it is now with the window's own changes written onto it: where the save differs
+// from the list as read (vorher, known) the save's field goes into the file's line, a student the
+// window added or removed is added or removed, and everything else stays as the file holds it
+// now (the other side's changes, its line order and form). A field both sides changed to
+// different values, and a student one side removed and the other changed, is named in beide and
+// taken from the side vorrang gives. Lines are as given (untrimmed); fields compared trimmed.
+enum class Vorrang { Fenster, Datei };
+struct Zusammen {
+    QStringList zeilen; // the lines to write, the header lines first
+    QStringList beide; // what both sides changed, one line each
+};
+Zusammen zusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save,
+    const Felder& felder, Vorrang vorrang);
+
+// What the window holds that the list as read (or last written) does not: its own changes, by
+// field meaning and student, one line per field ("Note 1. Halbjahr: Adam, Eva, Berg, Ann";
+// "Note 1. Halbjahr: 3 Schüler" for more than three; a header field, a student added or
+// removed). vorher and save with the header lines first.
+QStringList eigeneAenderungen(const QStringList& vorher, const QStringList& save, const Felder& felder);
+
+// The question over a file the window read and another side changed since, for a list the
+// window can write its changes onto (zusammen): it names the other side's changes (aenderungen)
+// and what both changed (beide), and offers to keep both (the default), to replace the file
+// with the window's list, or to cancel (Escape).
+enum class Antwort { Beide, Ersetzen, Abbrechen };
+struct Wahl {
+    Antwort antwort = Antwort::Abbrechen;
+    Vorrang vorrang = Vorrang::Fenster; // for Beide: the side a field both changed is taken from
+};
+Wahl frageBeide(const QString& frage, const QString& target, const QStringList& aenderungen,
+    const QStringList& beide);
+
 // Asks frage ("Ersetzen" / "Abbrechen") over target, naming the changes: true for "Ersetzen".
 // bekannt: the window knows the list as read, so the changes are the other side's. was: what
 // the window read, by its kind ("" gives "die Liste").

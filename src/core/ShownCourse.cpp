@@ -20,6 +20,16 @@ quint64 ShownCourse::stand() { return s_stand; }
 
 ShownCourse ShownCourse::nimmAktuellen()
 {
+    // Another window or program changed the course's file since it was read or saved: the
+    // program-wide course becomes the file as it is now, so the window shows what its file holds.
+    const QString datei = CurrentCourse::datei();
+    const FileStamp gelesen = CurrentCourse::gelesen();
+    if (CurrentCourse::herkunft() == CurrentCourse::Herkunft::Datei && !datei.isEmpty()
+        && gelesen.isFile(datei) && !gelesen.unchanged()) {
+        const CourseList::Datei d = CourseList::leseDatei(datei, CurrentCourse::codierung(), Kurs::fromGlobals());
+        if (d.gelesen && !d.kurs.zuVieleSchueler())
+            CurrentCourse::ausDatei(d.kurs, datei, d.stamp, CurrentCourse::codierung());
+    }
     ShownCourse c;
     c.kurs = Kurs::fromGlobals();
     c.ausZwischenablage = CurrentCourse::herkunft() == CurrentCourse::Herkunft::Zwischenablage;

@@ -24,7 +24,8 @@ public:
     QString liste; // a course of names: the list it came from (CurrentCourse::liste)
 
     // The program-wide course as it stands now (right after a load): its table, and the file,
-    // stamp and origin its load or save named (CurrentCourse).
+    // stamp and origin its load or save named (CurrentCourse). When its file changed since it was
+    // read or saved, the file is read again first and is the program-wide course from then on.
     static ShownCourse nimmAktuellen();
 
     CourseMode mode() const { return CourseMode::of(kurs); }

@@ -121,6 +121,13 @@ void KursDaten::takeCourse(const QStringList& roh, const QString& zeilenende)
     // leaves only a blank.
     m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();
     m_shown.datei = KursKern::vorhandeneDatei(m_shown.datei);
+    zeigeKurs(roh, zeilenende);
+}
+
+// Shows the window's course with the lines of its file as read (roh; "": read again while the
+// file is what the window read).
+void KursDaten::zeigeKurs(const QStringList& roh, const QString& zeilenende)
+{
     m_roh = roh;
     m_zeilenende = zeilenende;
     if (m_roh.isEmpty() && !m_shown.datei.isEmpty() && m_shown.gelesen.isFile(m_shown.datei)

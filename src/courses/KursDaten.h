@@ -51,6 +51,8 @@ public:
     // Nothing unsaved: nothing changed since the load or save, and the file holds what the
     // window would write (another window's save may have replaced it since).
     bool sicher() const;
+    // What is unsaved, for the close and import questions (CourseSave::ungesichert).
+    QStringList ungesichert() const;
     // A course the window cannot show was refused: nothing here touches the current course
     // or a file until a course it can show is filled in.
     bool gesperrt() const { return m_gesperrt; }
@@ -99,6 +101,7 @@ private:
     void Event_Open();
     void Event_Resized();
     void refuseTooMany();
+    void zeigeKurs(const QStringList& roh, const QString& zeilenende);
     void takeCourse(const QStringList& roh, const QString& zeilenende);
     void fillFromCourse();
     // The rows read back become the window's own course's (not the program-wide one's).

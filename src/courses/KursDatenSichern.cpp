@@ -76,8 +76,15 @@ bool KursDaten::sichern()
     if (!m_zeilenende.isEmpty())
         save.lineEnd = m_zeilenende;
     const bool getippt = !m_shown.hatKurs;
-    if (!CourseSave::sichern(m_shown, k, save))
+    bool beide = false;
+    if (!CourseSave::sichern(m_shown, k, save, &beide))
         return false;
+    if (beide) {
+        // the file as written holds the other side's changes too: the window shows it
+        m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();
+        zeigeKurs({}, {});
+        return true;
+    }
     gesichert(save, z, getippt);
     return true;
 }
@@ -396,10 +403,13 @@ void KursDaten::Import1_Action()
 void KursDaten::Datenimport2(const QString& encoding)
 {
     if (!sicher()) {
+        const QStringList was = ungesichert();
         const QString a = Dialogs::ask(
             QString::fromUtf8("Die Daten im Fenster sind nicht gesichert. Wollen Sie trotzdem "
                               "eine Liste importieren?"),
-            "Nicht gesicherte Daten gehen verloren.", {"Importieren", "Abbrechen"}, 1, 1);
+            QStringLiteral("Nicht gesicherte Daten gehen verloren.")
+                + (was.isEmpty() ? QString() : QStringLiteral("\nNicht gesichert:\n") + was.join(u'\n')),
+            {"Importieren", "Abbrechen"}, 1, 1);
         if (a != "Importieren")
             return;
     }
@@ -437,13 +447,23 @@ void KursDaten::Ausgang11_Action() { close(); }
 
 bool KursDaten::sicher() const
 {
-    return m_saved && !CourseSave::dateiAnders(m_shown, m_roh.value(0), m_roh.mid(1));
+    // what another window or program changed in the file is not this window's
+    return m_saved;
+}
+
+QStringList KursDaten::ungesichert() const
+{
+    Kurs k = kursAusFormular();
+    const Zeilen z = zeilenLesen();
+    tabelle(k, z);
+    return CourseSave::ungesichert(m_shown, m_roh.join(u'\n'), (QStringList { kopfzeile(k) } + z.lines).join(u'\n'));
 }
 
 bool KursDaten::confirmDiscard()
 {
+    setWindowFilePath(m_shown.datei);
     m_saved = sicher();
-    return App::mayClose({}, m_saved, [this] { return sichern(); });
+    return App::mayClose({}, m_saved, [this] { return sichern(); }, [this] { return ungesichert(); });
 }
 
 void KursDaten::closeEvent(QCloseEvent* e)

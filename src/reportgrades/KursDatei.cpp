@@ -22,13 +22,26 @@ namespace gm = globalsModule;
 namespace KursDatei
 {
 
-bool ausZwischenablageLaden(Grid* table, const std::function<void(Kurs&)>& stufe)
+bool ausZwischenablageLaden(Grid* table, const std::function<bool()>& gesichert,
+    const std::function<bool()>& sichern, const App::Was& was, const std::function<void(Kurs&)>& stufe)
 {
     if (!App::endEdits({ table }))
         return false;
-    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?"),
-        QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
-        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+    const QString frage = QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?");
+    if (gesichert()) {
+        const QString a = Dialogs::ask(frage,
+            QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
+            { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+        return a == QLatin1String("Laden") && gm::LeseDatenClip(stufe);
+    }
+    // Over unsaved data: named, and "Daten sichern" (the default) saves first.
+    const QStringList l = was ? was() : QStringList();
+    const QString a = Dialogs::ask(frage,
+        QStringLiteral("Nicht gesicherte Daten gehen verloren.")
+            + (l.isEmpty() ? QString() : QStringLiteral("\nNicht gesichert:\n") + l.join(u'\n')),
+        { QStringLiteral("Laden"), QStringLiteral("Daten sichern"), QStringLiteral("Abbruch") }, 1, 2);
+    if (a == QLatin1String("Daten sichern"))
+        return sichern() && gm::LeseDatenClip(stufe);
     return a == QLatin1String("Laden") && gm::LeseDatenClip(stufe);
 }
 
@@ -88,10 +101,10 @@ bool kurslisteStattNamen(const Fenster& fenster)
 }
 
 bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
-    const std::function<bool()>& sichern, const Fenster& fenster)
+    const std::function<bool()>& sichern, const Fenster& fenster, const App::Was& was)
 {
     if (!App::mayReplace({ table }, gesichert, QStringLiteral("Wollen Sie wirklich neu laden?"),
-            QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern))
+            QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern, was))
         return false;
     return laden(fenster);
 }

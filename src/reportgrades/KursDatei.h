@@ -1,6 +1,7 @@
 #pragma once
 // The grade windows' shared steps around a list read (load, reload, clipboard, import folder,
 // class-test list); the format itself is core/CourseList.
+#include "app/WindowClose.h"
 #include "core/CourseList.h"
 #include "core/Stufen.h"
 #include "core/TestList.h"
@@ -42,15 +43,17 @@ bool kurslisteStattNamen(const Fenster& fenster);
 
 // Ends the open edit of table (a refused value: false), asks before unsaved grades are dropped
 // (unless gesichert() then; "Daten sichern" runs sichern first, the program's one replace
-// question), then reads a course list file the teacher picks, as laden. True once a list was
-// read.
+// question, naming was()), then reads a course list file the teacher picks, as laden. True once
+// a list was read.
 bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
-    const std::function<bool()>& sichern, const Fenster& fenster);
+    const std::function<bool()>& sichern, const Fenster& fenster, const App::Was& was = {});
 
 // Ends the open edit of table (a refused value: false), asks whether a list from the clipboard
-// is to be loaded, then reads it, its course completed by stufe (the window's stage rule) before
-// it becomes the current one. True once it was read.
-bool ausZwischenablageLaden(Grid* table, const std::function<void(Kurs&)>& stufe);
+// is to be loaded (over unsaved grades naming was(), with "Daten sichern" as the default,
+// which saves first), then reads it, its course completed by stufe (the window's stage rule) before it
+// becomes the current one. True once it was read.
+bool ausZwischenablageLaden(Grid* table, const std::function<bool()>& gesichert,
+    const std::function<bool()>& sichern, const App::Was& was, const std::function<void(Kurs&)>& stufe);
 
 // A list read without a file name (the clipboard) names its stage only in header field 3 (the
 // stage code and the semester digit): course k takes stage, mode and exam half-year from there

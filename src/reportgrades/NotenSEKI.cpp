@@ -1,5 +1,6 @@
 // The SEK I report-grade window: opening, the fill and the copy back, the option controls,
 // the commands, the table's clicks and checks, the help texts.
+#include "core/CourseSave.h"
 #include "reportgrades/NotenSEKI.h"
 
 #include "reportgrades/KursDatei.h"
@@ -324,13 +325,13 @@ void NotenSEKI::setSaved(bool saved)
 
 bool NotenSEKI::sicher() const
 {
-    if (!m_saved && (m_stand.isEmpty() || stand() != m_stand))
-        return false;
-    // another window's save ("Ersetzen") may have left the file without what this one shows
-    Kurs k = m_shown.kurs;
-    uebernehmen(k);
-    return !ReportSave::dateiAnders(
-        m_shown, SekiSave::kopfzeile(k), m_kopfBasis, SekiSave::schuelerzeilen(k, *ui.Listb, rowTags()));
+    // what another window or program changed in the file is not this window's
+    return m_saved || (!m_stand.isEmpty() && stand() == m_stand);
+}
+
+QStringList NotenSEKI::ungesichert() const
+{
+    return CourseSave::ungesichert(m_shown, m_stand, stand());
 }
 
 void NotenSEKI::kopfUebernehmen(Kurs& k) const

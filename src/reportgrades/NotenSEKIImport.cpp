@@ -80,7 +80,8 @@ void NotenSEKI::clipb()
 void NotenSEKI::ClipImp_Action()
 {
     // The stage code of header field 3 tells stage and mode; a list without one counts as SEK I.
-    if (!KursDatei::ausZwischenablageLaden(ui.Listb, [](Kurs& k) { KursDatei::stufeAusKopfzeile(k, true); }))
+    if (!KursDatei::ausZwischenablageLaden(ui.Listb, [this] { return sicher(); },
+            [this] { return Sichern(); }, [this] { return ungesichert(); }, [](Kurs& k) { KursDatei::stufeAusKopfzeile(k, true); }))
         return;
     showReadList(true);
 }

@@ -31,8 +31,11 @@ bool NotenSEKI::Sichern()
     CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked());
     s.kopf = SekiSave::kopfzeile(m_shown.kurs);
     s.zeilen = SekiSave::schuelerzeilen(m_shown.kurs, *ui.Listb, rowTags());
-    if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
+    bool beide = false;
+    if (!ReportSave::sichern(m_shown, s, m_kopfBasis, &beide))
         return false;
+    if (beide)
+        Dateneintrag(); // the file as written holds the other side's changes too
     m_kopfBasis = kopfJetzt();
     setSaved(true);
     return true;
@@ -40,7 +43,8 @@ bool NotenSEKI::Sichern()
 
 void NotenSEKI::Import_Action()
 {
-    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster()))
+    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster(),
+            [this] { return ungesichert(); }))
         return;
     showReadList(false);
 }
@@ -66,7 +70,9 @@ void NotenSEKI::showReadList(bool fromClipboard)
 
 bool NotenSEKI::saveCheck()
 {
-    return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); });
+    setWindowFilePath(m_shown.datei);
+    return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); },
+        [this] { return ungesichert(); });
 }
 
 void NotenSEKI::closeEvent(QCloseEvent* e)

@@ -203,7 +203,8 @@ void NotenStudienst::Event_Open(const QString& liste)
 
 void NotenStudienst::Import_Action()
 {
-    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster()))
+    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster(),
+            [this] { return ungesichert(); }))
         return;
     if (KursDatei::andereStufe(Kurs::fromGlobals(), fenster()))
         Dialogs::msgBox(kNichtStudienstufe);
@@ -218,7 +219,9 @@ void NotenStudienst::Import_Action()
 
 bool NotenStudienst::saveCheck()
 {
-    return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); });
+    setWindowFilePath(m_shown.datei);
+    return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); },
+        [this] { return ungesichert(); });
 }
 
 void NotenStudienst::Ausgang1_Action()
@@ -226,7 +229,7 @@ void NotenStudienst::Ausgang1_Action()
     if (!App::endEdits({ ui.Listb }))
         return;
     if (!sicher()) {
-        if (!App::ConfirmEnde())
+        if (App::frageEnde(ungesichert()) != App::Ende::Schliessen)
             return; // "Daten sichern": the user saves with the save button
         m_saved = true;
     }

@@ -71,6 +71,8 @@ public:
     // Nothing unsaved in this window: nothing edited, or its save would write what it read or
     // last saved.
     bool sicher() const;
+    // What is unsaved, for the close and load questions (CourseSave::ungesichert).
+    QStringList ungesichert() const;
     const Kurs& kurs() const { return m_shown.kurs; }
     QVector<int> rowTags() const { return ui.Listb->rowTags(); }
     QString loadedPath() const { return m_shown.datei; }

@@ -49,8 +49,11 @@ bool NotenStudienst::Sichern()
     CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked());
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, rowTags());
-    if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
+    bool beide = false;
+    if (!ReportSave::sichern(m_shown, s, m_kopfBasis, &beide))
         return false;
+    if (beide)
+        Dateneintrag(); // the file as written holds the other side's changes too
     m_kopfBasis = kopfJetzt();
     setSaved(true);
     return true;
@@ -70,7 +73,8 @@ void NotenStudienst::clipb()
 void NotenStudienst::ClipImp_Action()
 {
     // A clipboard list names its stage in header field 3 only; it is kept for the save.
-    if (!KursDatei::ausZwischenablageLaden(ui.Listb, [](Kurs& k) { KursDatei::stufeAusKopfzeile(k); }))
+    if (!KursDatei::ausZwischenablageLaden(ui.Listb, [this] { return sicher(); },
+            [this] { return Sichern(); }, [this] { return ungesichert(); }, [](Kurs& k) { KursDatei::stufeAusKopfzeile(k); }))
         return;
     takeLoadedCourse();
     // A clipboard list is plain: the box shows the form it will be saved in.

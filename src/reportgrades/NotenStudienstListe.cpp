@@ -1,5 +1,6 @@
 // The grade list of the Studienstufe window: filling and copying back, clicks, the checks when
 // a cell is left, and the remark of a student.
+#include "core/CourseSave.h"
 #include "reportgrades/NotenStudienst.h"
 #include "reportgrades/GradeEntry.h"
 
@@ -85,14 +86,13 @@ void NotenStudienst::setSaved(bool saved)
 
 bool NotenStudienst::sicher() const
 {
-    if (!m_saved && (m_stand.isEmpty() || stand() != m_stand))
-        return false;
-    // another window's save ("Ersetzen") may have left the file without what this one shows
-    Kurs k = m_shown.kurs;
-    kopfUebernehmen(k);
-    StudienstDaten::copyBack(*ui.Listb, k, rowTags());
-    return !ReportSave::dateiAnders(m_shown, StudienstDaten::kopfzeile(k), m_kopfBasis,
-        StudienstDaten::schuelerzeilen(k, *ui.Listb, rowTags()));
+    // what another window or program changed in the file is not this window's
+    return m_saved || (!m_stand.isEmpty() && stand() == m_stand);
+}
+
+QStringList NotenStudienst::ungesichert() const
+{
+    return CourseSave::ungesichert(m_shown, m_stand, stand());
 }
 
 // ---- clicks and keys ---------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The Vorstufe report-grade window: opening, the fill and the copy back, the target and source
 // controls, the commands, the table's clicks and checks, the help texts.
+#include "core/CourseSave.h"
 #include "reportgrades/NotenVorstufe.h"
 
 #include "reportgrades/KursDatei.h"
@@ -309,14 +310,13 @@ void NotenVorstufe::setSaved(bool saved)
 
 bool NotenVorstufe::sicher() const
 {
-    if (!m_saved && (m_stand.isEmpty() || stand() != m_stand))
-        return false;
-    // another window's save ("Ersetzen") may have left the file without what this one shows
-    Kurs k = m_shown.kurs;
-    VorstufeTable::copyBack(*ui.Listb, k, rowTags());
-    kopfUebernehmen(k);
-    return !ReportSave::dateiAnders(m_shown, VorstufeSave::kopfzeile(k), m_kopfBasis,
-        VorstufeSave::schuelerzeilen(k, *ui.Listb, rowTags()));
+    // what another window or program changed in the file is not this window's
+    return m_saved || (!m_stand.isEmpty() && stand() == m_stand);
+}
+
+QStringList NotenVorstufe::ungesichert() const
+{
+    return CourseSave::ungesichert(m_shown, m_stand, stand());
 }
 
 QString NotenVorstufe::kopfJetzt() const

@@ -71,6 +71,8 @@ public:
     // Nothing unsaved in this window: nothing edited, or its save would write what it read or
     // last saved.
     bool sicher() const;
+    // What is unsaved, for the close and load questions (CourseSave::ungesichert).
+    QStringList ungesichert() const;
     const Kurs& kurs() const { return m_shown.kurs; } // the course the window shows
     QString datei() const { return m_shown.datei; } // the file it was loaded from or saved to
     const ShownCourse& shown() const { return m_shown; } // the course, its file, stamp and pick

@@ -50,7 +50,8 @@ void NotenVorstufe::ClipImp_Action()
             mitStufe = true;
         }
     };
-    if (!KursDatei::ausZwischenablageLaden(ui.Listb, stufe))
+    if (!KursDatei::ausZwischenablageLaden(ui.Listb, [this] { return sicher(); },
+            [this] { return Sichern(); }, [this] { return ungesichert(); }, stufe))
         return;
     m_shown = ShownCourse::nimmAktuellen();
     if (mitStufe)

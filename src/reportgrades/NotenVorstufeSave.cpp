@@ -28,8 +28,11 @@ bool NotenVorstufe::Sichern()
     CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked());
     s.kopf = VorstufeSave::kopfzeile(m_shown.kurs);
     s.zeilen = VorstufeSave::schuelerzeilen(m_shown.kurs, *ui.Listb, rowTags());
-    if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
+    bool beide = false;
+    if (!ReportSave::sichern(m_shown, s, m_kopfBasis, &beide))
         return false;
+    if (beide)
+        Dateneintrag(); // the file as written holds the other side's changes too
     m_kopfBasis = kopfJetzt();
     setSaved(true);
     return true;
@@ -39,7 +42,8 @@ bool NotenVorstufe::Sichern()
 
 void NotenVorstufe::Import_Action()
 {
-    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster()))
+    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster(),
+            [this] { return ungesichert(); }))
         return;
     m_shown = ShownCourse::nimmAktuellen();
     warnLevel();
@@ -63,7 +67,9 @@ void NotenVorstufe::geladen(bool ausClipboard)
 void NotenVorstufe::closeEvent(QCloseEvent* e)
 {
     App::closeIf(e, QStringLiteral("NotenVorstufe"), [this] {
-        return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); });
+        setWindowFilePath(m_shown.datei);
+        return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); },
+        [this] { return ungesichert(); });
     });
 }
 
@@ -73,7 +79,7 @@ void NotenVorstufe::Ausgang1_Action()
         return;
     if (!sicher()) {
         // "Daten sichern" here keeps the window open; the save button saves.
-        if (!App::ConfirmEnde())
+        if (App::frageEnde(ungesichert()) != App::Ende::Schliessen)
             return;
         m_saved = true;
     }

@@ -42,18 +42,14 @@ QString wieGelesen(const QString& zeile, const Kurs& kurs, int s)
     return wieGelesen(zeile, s >= 1 ? kurs.ZeilenGelesen.value(s) : QString());
 }
 
-bool dateiAnders(const ShownCourse& shown, const QString& jetzt, const QString& basis, const QStringList& zeilen)
-{
-    return CourseSave::dateiAnders(shown, kopfzeile(jetzt, basis, shown.kurs.KopfzeileGelesen), zeilen);
-}
-
-std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request, const QString& basis)
+std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request, const QString& basis,
+    bool* zusammen)
 {
     request.kopf = kopfzeile(request.kopf, basis, shown.kurs.KopfzeileGelesen);
     // The plain list keeps the line end it was read with.
     if (!shown.kurs.ZeilenendeGelesen.isEmpty())
         request.lineEnd = shown.kurs.ZeilenendeGelesen;
-    return CourseSave::sichern(shown, shown.kurs, request);
+    return CourseSave::sichern(shown, shown.kurs, request, zusammen);
 }
 
 } // namespace ReportSave

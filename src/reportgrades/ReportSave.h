@@ -29,16 +29,13 @@ QString wieGelesen(const QString& zeile, const QString& roh);
 // The same for student line s of the course, from the line the course read for it.
 QString wieGelesen(const QString& zeile, const Kurs& kurs, int s);
 
-// The window counts as unsaved although nothing changed in it since its load or save: its file
-// changed since, and the save of header jetzt (merged as kopfzeile does) and student lines zeilen
-// would undo some of that (CourseSave::dateiAnders).
-bool dateiAnders(const ShownCourse& shown, const QString& jetzt, const QString& basis, const QStringList& zeilen);
-
 // Saves the shown course with the request's header line (as derived now, merged with what was
 // read after `basis`) and student lines, the plain list in the line end it was read with
 // (CourseSave::sichern: after a successful save the nameless lines go and the course takes the
 // file and the header written). Returns the file written; nullopt when refused, cancelled or
-// failed, with the course unchanged.
-std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request, const QString& basis);
+// failed, with the course unchanged. *zusammen: the teacher kept both sides' changes, and the
+// shown course is the file as written (CourseSave::sichern): the window shows it anew.
+std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request, const QString& basis,
+    bool* zusammen = nullptr);
 
 } // namespace ReportSave

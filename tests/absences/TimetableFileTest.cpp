@@ -313,9 +313,11 @@ TEST_F(TimetableIntoTheList, AnotherProgramsStudentMergedInIsNotLostAtTheNextSav
     writeInto(file());
     outside.replace("Do 1/2", "Do 1");
     ASSERT_EQ(QString::fromUtf8(readFile("092-K Deu 1 (Xy).txt")), outside);
-    // The program-wide course does not hold her: the next save of it asks.
+    // The program-wide course does not hold her yet; a window that takes it next reads the file
+    // again, so it holds her and its save asks nothing.
     EXPECT_EQ(gm::KGroesse, 2);
-    EXPECT_TRUE(nextSaveAsks(file()));
+    EXPECT_FALSE(nextSaveAsks(file()));
+    EXPECT_EQ(gm::KGroesse, 3);
 }
 
 TEST_F(TimetableIntoTheList, ATimetableNotWrittenLeavesTheProgramWideCourseAsItWas)

@@ -45,23 +45,28 @@ TEST_F(AppTest, FolderCheckTellsWhyAFolderCannotBeUsed)
 
 TEST_F(AppTest, ConfirmationQuestionsAnswerByTheButtonPressed)
 {
-    {
+    const QString q = "Wollen Sie das Fenster wirklich schließen?";
+    const struct {
+        QString answer;
+        App::Ende ende;
+    } cases[] = {
+        { "Schließen", App::Ende::Schliessen },
+        { "Daten sichern", App::Ende::Sichern },
+        { "Abbrechen", App::Ende::Abbrechen },
+        { ScriptedDialogs::Return, App::Ende::Sichern }, // the default keeps the data
+        { ScriptedDialogs::Escape, App::Ende::Abbrechen }, // Escape leaves the window as it is
+    };
+    for (const auto& c : cases) {
         ScriptedDialogs d;
-        d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
-        EXPECT_TRUE(App::ConfirmEnde());
-        EXPECT_TRUE(d.transcript.value(0).contains("Nicht gesicherte Daten gehen verloren."));
+        d.message(q, c.answer);
+        EXPECT_EQ(App::frageEnde(), c.ende) << c.answer.toStdString();
+        EXPECT_EQ(d.transcript.value(0), q + " | Nicht gesicherte Daten gehen verloren.");
     }
-    {
-        ScriptedDialogs d;
-        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
-        EXPECT_FALSE(App::ConfirmEnde());
-    }
-    {
-        // Return takes the default button: the action button.
-        ScriptedDialogs d;
-        d.allowAnyMessage();
-        EXPECT_TRUE(App::ConfirmEnde());
-    }
+    ScriptedDialogs d;
+    d.message(q, "Abbrechen");
+    App::frageEnde({ "Note 1. Halbjahr: Adam, Eva", "entfernt: Berg, Ann" });
+    EXPECT_EQ(d.transcript.value(0), q + " | Nicht gesicherte Daten gehen verloren.\nNicht gesichert:\n"
+                                         "Note 1. Halbjahr: Adam, Eva\nentfernt: Berg, Ann");
 }
 
 TEST(FileTypes, FilesBelongToTheirTypeByExtension)

@@ -94,9 +94,12 @@ TEST(WindowClose, AnOpenEditIsEndedThroughItsCheckFirst)
         typeIntoOpenCell(g, saved, c.check);
         ScriptedDialogs d;
         d.allowAnyMessage();
-        const bool went = App::mayClose({ &g }, [&] { return saved; }, [] { return false; });
+        bool savedThere = false;
+        const bool went = App::mayClose({ &g }, [&] { return saved; }, [&] { return savedThere = true; });
         EXPECT_FALSE(g.isEditing()) << c.what;
-        // unsaved: asked, and "Schließen" (the default answer) lets it go; refused: it stays
+        EXPECT_EQ(savedThere, c.decides) << c.what;
+        // unsaved: asked, and "Daten sichern" (the default answer) saves and lets it go; refused:
+        // it stays
         EXPECT_EQ(d.shown("Wollen Sie das Fenster wirklich schließen?"), c.decides) << c.what;
         EXPECT_EQ(went, c.decides) << c.what;
     }

@@ -334,7 +334,7 @@ TEST_F(CourseListTest, OnlyALastLineThatStopsShortWithoutItsLineEndLooksCutOff)
 
 // The list the window read changed since: the question names what the file holds that the save
 // drops (the student and the grade another window added), as over a list the window did not
-// read; "Abbrechen" by default.
+// read; "Abbrechen" leaves it.
 TEST_F(CourseListTest, TheChangedFileQuestionNamesWhatReplacingDrops)
 {
     QDir(dir()).mkpath("Kurse");
@@ -350,7 +350,7 @@ TEST_F(CourseListTest, TheChangedFileQuestionNamesWhatReplacingDrops)
     {
         ScriptedDialogs d;
         d.saveFile(plain);
-        d.allowAnyMessage();
+        d.message(SaveCheck::changedText(plain), "Abbrechen");
         EXPECT_FALSE(CourseList::sichern(s));
         ASSERT_EQ(d.messages().size(), 1);
         const QString asked = d.messages()[0];

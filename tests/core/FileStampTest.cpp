@@ -170,9 +170,9 @@ TEST_F(FileStampTest, AListReadFromAFileIsNoClipboardListAndKeepsWhatWasRead)
     expectSaveAsksAndKeeps(p, p, lines, shown.gelesen);
 }
 
-// The program-wide course keeps the stamp of the bytes its load read: another program's change
-// between the load and a window's opening is not taken for what the window read.
-TEST_F(FileStampTest, AChangeBeforeTheWindowTakesTheCourseIsAskedAbout)
+// Another program's change between the load and a window's opening: the window takes the file
+// as it is then (read again), so its stamp is of what it shows.
+TEST_F(FileStampTest, AChangeBeforeTheWindowTakesTheCourseIsReadIn)
 {
     const QStringList lines = sampleCourseLines(2);
     const QString p = file("081-K Deu 1 (Xy).txt", (lines.join('\n') + '\n').toUtf8());
@@ -184,6 +184,7 @@ TEST_F(FileStampTest, AChangeBeforeTheWindowTakesTheCourseIsAskedAbout)
     otherProgramAdds("081-K Deu 1 (Xy).txt", lines);
     const ShownCourse shown = ShownCourse::nimmAktuellen();
     EXPECT_TRUE(shown.gelesen.isFile(p));
-    EXPECT_FALSE(shown.gelesen.unchanged());
-    expectSaveAsksAndKeeps(p, shown.datei, lines, shown.gelesen);
+    EXPECT_TRUE(shown.gelesen.unchanged());
+    EXPECT_EQ(shown.kurs.KGroesse, 3);
+    EXPECT_EQ(shown.kurs.SchDat.value(3).value(1), "Neumann, Ida");
 }

@@ -78,6 +78,77 @@ TEST(ListDiffTest, NamesakesArePairedByWhatTheyHold)
     EXPECT_EQ(ListDiff::fremdeAenderungen(read, sorted, sorted, f), QStringList());
 }
 
+// The teacher's changes written onto the file as it is now: the other side's changes, order
+// and form stay; what both changed is named and taken from the side chosen.
+TEST(ListDiffTest, KeepingBothWritesTheWindowsChangesOntoTheFileAsItIsNow)
+{
+    const QStringList head = kRead.mid(0, 3);
+    const struct {
+        const char* what;
+        QStringList jetzt, save;
+        QStringList fenster, datei; // the lines written (students) with each side chosen
+        QStringList beide;
+    } cases[] = {
+        { "other students", head + QStringList { "Adam, Eva;2;3", "Berg, Jan;5;2" },
+            head + QStringList { "Adam, Eva;4;3", "Berg, Jan;1;2" },
+            { "Adam, Eva;4;3", "Berg, Jan;5;2" }, { "Adam, Eva;4;3", "Berg, Jan;5;2" }, {} },
+        { "other fields of one student, padding and a field after the last kept",
+            head + QStringList { "Adam, Eva ;2;1;X", "Berg, Jan;1;2" },
+            head + QStringList { "Adam, Eva;4;3", "Berg, Jan;1;2" },
+            { "Adam, Eva ;4;1;X", "Berg, Jan;1;2" }, { "Adam, Eva ;4;1;X", "Berg, Jan;1;2" }, {} },
+        { "the same field", head + QStringList { "Adam, Eva;5;3", "Berg, Jan;1;2" },
+            head + QStringList { "Adam, Eva;4;3", "Berg, Jan;1;2" },
+            { "Adam, Eva;4;3", "Berg, Jan;1;2" }, { "Adam, Eva;5;3", "Berg, Jan;1;2" },
+            { "Adam, Eva, Note: in der Datei \"5\", in diesem Fenster \"4\"" } },
+        { "the same value in both", head + QStringList { "Adam, Eva;4;3", "Berg, Jan;1;2" },
+            head + QStringList { "Adam, Eva;4;3", "Berg, Jan;1;2" },
+            { "Adam, Eva;4;3", "Berg, Jan;1;2" }, { "Adam, Eva;4;3", "Berg, Jan;1;2" }, {} },
+        { "a line the other side removed, one the window added", head + QStringList { "Adam, Eva;2;3", "" },
+            head + QStringList { "Adam, Eva;4;3", "Berg, Jan;1;2", "Cem, Ali;1" },
+            { "Adam, Eva;4;3", "Cem, Ali;1", "" }, { "Adam, Eva;4;3", "Cem, Ali;1", "" }, {} },
+        { "a line the other side removed and the window changed", head + QStringList { "Adam, Eva;2;3" },
+            head + QStringList { "Adam, Eva;2;3", "Berg, Jan;6;2" },
+            { "Adam, Eva;2;3", "Berg, Jan;6;2" }, { "Adam, Eva;2;3" },
+            { "Berg, Jan: aus der Datei gelöscht, in diesem Fenster geändert (Note)" } },
+        { "a line the window removed and the other side changed, one it added",
+            head + QStringList { "Adam, Eva;2;3", "Berg, Jan;1;4", "Dorn, Ida;3" },
+            head + QStringList { "Adam, Eva;2;3" },
+            { "Adam, Eva;2;3", "Dorn, Ida;3" }, { "Adam, Eva;2;3", "Berg, Jan;1;4", "Dorn, Ida;3" },
+            { "Berg, Jan: in diesem Fenster entfernt, in der Datei geändert (Feld 3)" } },
+    };
+    for (const auto& c : cases) {
+        const ListDiff::Zusammen f = ListDiff::zusammen(kRead, c.jetzt, c.save, felder(), ListDiff::Vorrang::Fenster);
+        const ListDiff::Zusammen d = ListDiff::zusammen(kRead, c.jetzt, c.save, felder(), ListDiff::Vorrang::Datei);
+        EXPECT_EQ(f.zeilen, head + c.fenster) << c.what;
+        EXPECT_EQ(d.zeilen, head + c.datei) << c.what;
+        EXPECT_EQ(f.beide, c.beide) << c.what;
+        EXPECT_EQ(d.beide, c.beide) << c.what;
+    }
+    // a header field: the window's course name, the other side's teacher
+    const ListDiff::Zusammen k = ListDiff::zusammen({ "Gy;082;K;Mathe;Herr X", "a", "b" },
+        { "Gy;082;K;Mathe;Frau Y", "a", "b" }, { "Gy;082;K;Mathematik;Herr X", "a", "b" }, felder(),
+        ListDiff::Vorrang::Fenster);
+    EXPECT_EQ(k.zeilen.value(0), "Gy;082;K;Mathematik;Frau Y");
+}
+
+// The window's own changes, by field and student.
+TEST(ListDiffTest, NamesTheWindowsOwnChangesByFieldAndStudent)
+{
+    const QStringList save = { "Gy;082;K;Mathematik 2", "KA 1;mdl", "50;50", "Adam, Eva;4;3", "Berg, Jan;4;2",
+        "Cem, Ali;1" };
+    EXPECT_EQ(ListDiff::eigeneAenderungen(kRead, save, felder()),
+        (QStringList { "Kopf, Kursname", "Note: Adam, Eva; Berg, Jan", "neu: Cem, Ali" }));
+    QStringList many = kRead;
+    QStringList manySave = kRead;
+    for (const char* n : { "Cem, A", "Dorn, B", "Ernst, C", "Funk, D" }) {
+        many << QString(n) + ";1";
+        manySave << QString(n) + ";2";
+    }
+    EXPECT_EQ(ListDiff::eigeneAenderungen(many, manySave.mid(0, 5) + manySave.mid(6), felder()),
+        (QStringList { "Note: Dorn, B; Ernst, C; Funk, D", "entfernt: Cem, A" }));
+    EXPECT_EQ(ListDiff::eigeneAenderungen(many, manySave, felder()), QStringList { "Note: 4 Schüler" });
+}
+
 TEST(ListDiffTest, NotKnowingTheListAsReadNamesWhatTheFileHoldsThatTheSaveDoesNot)
 {
     ListDiff::Felder f;

@@ -208,6 +208,30 @@ void OpenEditBase::askedAndSaved(const Row& r, const Window& w)
 
 TEST_P(OpenEdit, TheTypedValueIsAskedForAndSaved) { askedAndSaved(GetParam(), GetParam().w); }
 
+// Escape on the question leaves the window as it is: open, the typed value in its cell, the
+// file untouched.
+TEST_P(OpenEdit, EscapeKeepsTheWindowAsItIs)
+{
+    const Row& r = GetParam();
+    if (r.way != Way::CloseBox && r.way != Way::Quit)
+        GTEST_SKIP() << "the close question";
+    gm::PfadNoten = path("Kurse");
+    gm::PfadNotenSEKII = path("Kurse");
+    QDir().mkpath(path("Kurse"));
+    const QString abs = writeFile(r.w.file, r.w.text);
+    QPointer<QWidget> win = typedAndOpen(r.w, abs);
+    ASSERT_TRUE(win);
+    const QByteArray before = readFile(r.w.file);
+    ScriptedDialogs d;
+    d.message(kClose, ScriptedDialogs::Escape);
+    go(r.w, win, r.way);
+    EXPECT_TRUE(win && win->isVisible()) << d.transcript.join(" / ");
+    EXPECT_EQ(readFile(r.w.file), before);
+    if (win) {
+        EXPECT_EQ(r.w.grid(win)->Cell(r.w.row, r.w.col), r.w.typed);
+    }
+}
+
 TEST_P(OpenEdit, ARefusedValueIsNamedAndTheWindowStays)
 {
     const Row& r = GetParam();
@@ -507,7 +531,7 @@ TEST_P(TakenBackTest, AChangeLeftStandingStillAsks)
     d.message(kClose, "Schließen");
     win->close();
     QApplication::processEvents();
-    EXPECT_FALSE(win && win->isVisible());
+    EXPECT_FALSE(win && win->isVisible()) << d.transcript.join(" / ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TakenBackTest, ::testing::ValuesIn(backRows()),

@@ -781,7 +781,9 @@ std::vector<Path> paths()
                     sekiSaves(f, 1, "4");
                 return f;
             },
-            { "Neumann, Ida", ";Mo 1;", editor ? "Adam, Eva;9b" : "Berg, Ann;9a;;;;;;;;;;;4" }, {}, true });
+            // the window opened afterwards reads the file as it is now: its save keeps Neumann
+            // and asks nothing
+            { "Neumann, Ida", ";Mo 1;", editor ? "Adam, Eva;9b" : "Berg, Ann;9a;;;;;;;;;;;4" }, {}, false });
     }
     rows.push_back({ "CancelledTimetableSaveThenSeki",
         [](SaveOverFiles& t) {

@@ -91,6 +91,10 @@ int ScriptedDialogs::message(const Dialogs::MessageRequest& r)
         ADD_FAILURE() << "unexpected message: " << full.toStdString();
         return r.cancelButton;
     }
+    if (e->answer == Escape)
+        return r.cancelButton;
+    if (e->answer == Return)
+        return r.defaultButton;
     int idx = caps.indexOf(e->answer);
     if (idx < 0) {
         ADD_FAILURE() << "message \"" << full.toStdString() << "\" has no button \""

@@ -30,6 +30,10 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     ScriptedDialogs& message(const QString& match, const QString& buttonCaption = "OK");
+    // As answers of message(): the key Escape (the message's cancel button) and Return (its
+    // default button).
+    static inline const QString Escape = QStringLiteral("<Escape>");
+    static inline const QString Return = QStringLiteral("<Return>");
     ScriptedDialogs& openFile(const QString& path, const QString& match = {});
     ScriptedDialogs& saveFile(const QString& path, const QString& match = {});
     ScriptedDialogs& folder(const QString& path, const QString& match = {});
