@@ -851,9 +851,6 @@ TEST_P(KeepBoth, TheDefaultKeepsTheTeachersAndTheOtherSidesChanges)
     const Writer& w = GetParam().w;
     const Change c = GetParam().c;
     const bool edited = GetParam().t == Teacher::Edited;
-    if (QString(w.name) == "Studienstufe" && c == Change::Removed)
-        GTEST_SKIP() << "the Studienstufe save still writes a level \"2\" into an empty field 14, so the "
-                        "removed student counts as changed in the window too";
     const QString file = w.open(*this);
     if (HasFatalFailure())
         return;
