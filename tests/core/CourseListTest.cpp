@@ -350,7 +350,7 @@ TEST_F(CourseListTest, TheChangedFileQuestionNamesWhatReplacingDrops)
     {
         ScriptedDialogs d;
         d.saveFile(plain);
-        d.message(SaveCheck::changedText(plain), "Abbrechen");
+        d.message(Said::changed(plain), "Abbrechen");
         EXPECT_FALSE(CourseList::sichern(s));
         ASSERT_EQ(d.messages().size(), 1);
         const QString asked = d.messages()[0];

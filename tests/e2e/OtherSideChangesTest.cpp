@@ -649,7 +649,7 @@ TEST_F(OtherWindow, AWindowWhoseListAnotherSaveReplacedHoldsNothingOfItsOwn)
     {
         ScriptedDialogs d;
         d.saveFile(f, "Sichern Sie die Datei");
-        d.message(SaveCheck::changedText(f), "Beides behalten");
+        d.message(Said::changed(f), "Beides behalten");
         ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
     }
     const QString now = text(rel(f));
@@ -733,7 +733,7 @@ TEST_F(OtherWindow, TheOtherFormBesideNamesOnlyWhatTheOtherSideChanged)
     typeAndLeave(w->ui.Listb, 1, 11, "3");
     ScriptedDialogs d;
     d.saveFile(bin, "Sichern Sie die Datei");
-    d.message(TwinFile::fremdeFormText(bin, txt), "Abbrechen");
+    d.message(Said::foreignTwin(bin, txt), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
     const QString asked = d.transcript.join('\n');
@@ -756,7 +756,7 @@ TEST_F(OtherWindow, OfTwoNamesakesTheOneRemovedIsNamedAlone)
     typeAndLeave(w->ui.Listb, 2, 11, "3");
     ScriptedDialogs d;
     d.saveFile(f, "Sichern Sie die Datei");
-    d.message(SaveCheck::changedText(f), "Abbrechen");
+    d.message(Said::changed(f), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
     EXPECT_EQ(namedIn(d.transcript),
@@ -783,7 +783,7 @@ TEST_F(OtherWindow, AnOrderAnotherWindowGaveIsNamedBeforeTheSaveUndoesIt)
     typeAndLeave(w->ui.Listb, 0, 11, "3");
     ScriptedDialogs d;
     d.saveFile(f, "Sichern Sie die Datei");
-    d.message(SaveCheck::changedText(f), "Abbrechen");
+    d.message(Said::changed(f), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
     EXPECT_EQ(namedIn(d.transcript),
@@ -895,7 +895,7 @@ TEST_P(KeepBoth, TheDefaultKeepsTheTeachersAndTheOtherSidesChanges)
         // The changed-file question answered with its default.
         ScriptedDialogs d;
         w.dialogs(d, file);
-        d.message(SaveCheck::changedText(file), ScriptedDialogs::Return);
+        d.message(Said::changed(file), ScriptedDialogs::Return);
         EXPECT_TRUE(w.save()) << d.transcript.join(" / ").toStdString();
         EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
         const QString asked = d.transcript.join('\n');
@@ -955,7 +955,7 @@ TEST_F(OtherWindow, AnEditorOpenedAfreshShowsTheListAsItsFileHoldsItNow)
     {
         ScriptedDialogs d;
         d.saveFile(f, "Sichern Sie die Datei");
-        d.message(SaveCheck::changedText(f), ScriptedDialogs::Return);
+        d.message(Said::changed(f), ScriptedDialogs::Return);
         ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
     }
     ASSERT_EQ(lineOfStudent(text(rel(f)), "Berg, Ann").split(';').value(12), "1");
