@@ -358,9 +358,9 @@ void nameDoubt(ListText& r, const QList<Unit>& units, const QList<Reading>& read
 {
     const Reading& utf8 = readings[0];
     QList<const Reading*> eightBit;
-    for (const Reading& y : readings.mid(1))
-        if (!y.keepsUtf8)
-            eightBit << &y;
+    for (qsizetype i = 1; i < readings.size(); ++i)
+        if (!readings[i].keepsUtf8)
+            eightBit << &readings[i];
     if (eightBit.isEmpty())
         return;
     const bool near = eightBit[0]->score > utf8.score - kWord;
