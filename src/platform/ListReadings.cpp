@@ -7,6 +7,7 @@
 #include "platform/ListTextParts.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -116,6 +117,20 @@ bool fieldEnd(char c) { return c == ';' || c == '\t' || c == '\n' || c == '\r'; 
 
 // The UTF-8 reading: a byte that starts no sequence read in `name`, and so is every field
 // (between ";", tabs and line ends) that a code page reads clearly better alone.
+// A character one of the code pages gives.
+bool codePageCharacter(char32_t cp)
+{
+    static QHash<char32_t, bool> known;
+    const auto it = known.constFind(cp);
+    if (it != known.constEnd())
+        return *it;
+    const QString c = QString::fromUcs4(&cp, 1);
+    const bool given = std::any_of(std::begin(kEightBitNames), std::end(kEightBitNames),
+        [&](const QString& n) { return canEncode(c, n); });
+    known.insert(cp, given);
+    return given;
+}
+
 Reading utf8Reading(const QByteArray& b, const QList<Unit>& units, const QString& name)
 {
     QList<bool> eight(units.size());
@@ -162,7 +177,13 @@ Reading utf8Reading(const QByteArray& b, const QList<Unit>& units, const QString
             double best8 = -1e300;
             for (const QString& other : kEightBitNames)
                 best8 = std::max(best8, whole(field, own, other).score);
-            const bool better = best8 > asUtf8 + margin;
+            // In a file that is all UTF-8 a field is read 8-bit only where its UTF-8 holds a
+            // character no code page gives: what any reading gives, written in UTF-8, reads
+            // back as written.
+            bool foreign = mixed;
+            for (qsizetype j = k; j < end && !foreign; ++j)
+                foreign = units[j].n > 0 && !codePageCharacter(units[j].cp);
+            const bool better = foreign && best8 > asUtf8 + margin;
             if (better) {
                 QList<bool> own8(end - k, true);
                 if (to - from <= kShortField) {

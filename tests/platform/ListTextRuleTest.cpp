@@ -539,3 +539,19 @@ TEST(ListTextRule, TheBetterReadingOfBytesReadInOneEightBitEncoding)
         EXPECT_EQ(m.asBetter, QString::fromUtf8(c.asBetter));
     }
 }
+
+// Fields an 8-bit reading gave, written in UTF-8, read back as written: a file that is all UTF-8
+// is read 8-bit only where it holds a character no code page gives.
+TEST(ListTextRule, CodePageLettersWrittenInUtf8ReadBackAsWritten)
+{
+    const char* const lines[] = {
+        "Bewertungseckpunkte T;-5;abc;1e30º8ng;n[2:120xz√“ BeĞΩΩΩΩΩΩΩøB\x7f¬eerĞùú;‘ûùúx;-5\n",
+        "202024;GrˇˇˇˇˇˇˇˇœÕ İßTERN;3;6\n2025;osteˇrn;1;2\n",
+    };
+    for (const char* l : lines) {
+        SCOPED_TRACE(l);
+        const Encodings::ListText t = Encodings::decodeList(QByteArray(l));
+        EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
+        EXPECT_EQ(t.text, QString::fromUtf8(l));
+    }
+}
