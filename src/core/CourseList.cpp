@@ -456,7 +456,7 @@ std::optional<QString> sichern(const Sicherung& s, bool* zusammen)
     QStringList zeilen = s.zeilen;
     if (s.gelesen.isFile(target)) {
         if (!s.gelesen.unchanged()) {
-            const std::optional<Ueber> u = ueberGeaendert(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe);
+            const std::optional<ListDiff::Ueber> u = ueberGeaendert(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe);
             if (!u)
                 return std::nullopt;
             kopf = u->zeilen.value(0);

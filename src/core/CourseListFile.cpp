@@ -162,29 +162,13 @@ bool mayReplaceForeign(const QString& target, const QStringList& vorher, const Q
     return l.isEmpty() || ListDiff::askNaming(SaveCheck::foreignText(target), target, l, !vorher.isEmpty());
 }
 
-std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QString& kopf,
+std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QString& kopf,
     const QStringList& zeilen, bool studienstufe)
 {
-    const QStringList save = QStringList { kopf } + zeilen;
     const Datei d = QFileInfo::exists(target) ? leseDatei(target, QStringLiteral("UTF-8"), Kurs()) : Datei();
-    if (!d.gelesen || vorher.isEmpty()) {
-        if (!ListDiff::mayReplaceChanged(
-                target, [&] { return fremdeAenderungen(target, vorher, kopf, zeilen, studienstufe); }))
-            return std::nullopt;
-        return Ueber { save, false };
-    }
-    const ListDiff::Felder f = felder(studienstufe);
-    const QStringList l = ListDiff::fremdeAenderungen(vorher, d.zeilen, save, f);
-    if (l.isEmpty())
-        return Ueber { save, false };
-    const QStringList beide = ListDiff::zusammen(vorher, d.zeilen, save, f, ListDiff::Vorrang::Fenster).beide;
-    const ListDiff::Wahl w = ListDiff::frageBeide(SaveCheck::changedQuestion(target), target, l, beide);
-    switch (w.antwort) {
-    case ListDiff::Antwort::Beide: return Ueber { ListDiff::zusammen(vorher, d.zeilen, save, f, w.vorrang).zeilen, true };
-    case ListDiff::Antwort::Ersetzen: return Ueber { save, false };
-    case ListDiff::Antwort::Abbrechen: break;
-    }
-    return std::nullopt;
+    return ListDiff::ueberGeaendert(target, vorher, d.gelesen ? std::optional<QStringList>(d.zeilen) : std::nullopt,
+        QStringList { kopf } + zeilen, felder(studienstufe),
+        [&] { return fremdeAenderungen(target, vorher, kopf, zeilen, studienstufe); });
 }
 
 } // namespace CourseList

@@ -71,11 +71,7 @@ bool mayReplaceForeign(const QString& target, const QStringList& vorher, const Q
 // side's changes and what both changed: "Beides behalten" writes the window's changes onto the
 // file as it is now (ListDiff::zusammen), "Ersetzen" the save's lines. A file gone since, or one
 // the window did not know as read, asks SaveCheck::changedQuestion ("Ersetzen" / "Abbrechen").
-struct Ueber {
-    QStringList zeilen;
-    bool zusammen = false; // the other side's changes were kept
-};
-std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QString& kopf,
+std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QString& kopf,
     const QStringList& zeilen, bool studienstufe);
 
 } // namespace CourseList

@@ -597,4 +597,26 @@ bool mayWrite(const QString& target, const FileStamp& read, SaveCheck::Target ho
     return SaveCheck::mayWrite(target, read, how);
 }
 
+std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vorher,
+    const std::optional<QStringList>& jetzt, const QStringList& save, const Felder& felder,
+    const std::function<QStringList()>& aenderungen, const QString& was)
+{
+    if (!jetzt || vorher.isEmpty()) {
+        if (!mayReplaceChanged(target, aenderungen, was))
+            return std::nullopt;
+        return Ueber { save, false };
+    }
+    const QStringList l = fremdeAenderungen(vorher, *jetzt, save, felder);
+    if (l.isEmpty())
+        return Ueber { save, false };
+    const QStringList beide = zusammen(vorher, *jetzt, save, felder, Vorrang::Fenster).beide;
+    const Wahl w = frageBeide(SaveCheck::changedQuestion(target), target, l, beide);
+    switch (w.antwort) {
+    case Antwort::Beide: return Ueber { zusammen(vorher, *jetzt, save, felder, w.vorrang).zeilen, true };
+    case Antwort::Ersetzen: return Ueber { save, false };
+    case Antwort::Abbrechen: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace ListDiff

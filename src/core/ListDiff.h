@@ -108,6 +108,21 @@ bool askNaming(const QString& frage, const QString& target, const QStringList& a
 bool mayReplaceChanged(const QString& target, const std::function<QStringList()>& aenderungen,
     const QString& was = {});
 
+// Over the file the window read (as the lines vorher, header lines first), changed since: the
+// lines the save writes; nullopt when cancelled. jetzt: the file's lines as it holds them now
+// (nullopt: gone, or not a list of this kind). A file that changed in form alone, or as the save
+// writes it, asks nothing (the save's lines). Otherwise frageBeide names the other side's changes
+// and what both changed: "Beides behalten" writes the window's changes onto the file as it is now
+// (zusammen), "Ersetzen" the save's lines. A file gone or not readable, or one the window did not
+// know as read (vorher empty), asks mayReplaceChanged naming aenderungen().
+struct Ueber {
+    QStringList zeilen;
+    bool zusammen = false; // the other side's changes were kept
+};
+std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vorher,
+    const std::optional<QStringList>& jetzt, const QStringList& save, const Felder& felder,
+    const std::function<QStringList()>& aenderungen, const QString& was = {});
+
 // SaveCheck::mayWrite, but over the file the window read and changed since it asks
 // mayReplaceChanged, naming aenderungen().
 bool mayWrite(const QString& target, const FileStamp& read, SaveCheck::Target how,
