@@ -230,9 +230,16 @@ void NotenPrufungenSEKI::Ausg_Action()
 
 void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
 {
+    // at a quit the question names the window by its list
+    setWindowFilePath(m_pfad);
     ExamWindow::closeIf(
         e, QStringLiteral("NotenPrufungenSEKI"), ui.Listb, [this] { return sicher(); },
-        [this] { return Sichern(); });
+        [this] { return Sichern(); }, [this] { return ungesichert(); });
+}
+
+QStringList NotenPrufungenSEKI::ungesichert() const
+{
+    return ExamWindow::ungesichert(m_stand, stand(), ExamList::felder(), stamp());
 }
 
 void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)

@@ -91,6 +91,8 @@ public:
     // Nothing unsaved: what the save would write (lines and form) is what the window read or
     // saved last.
     bool sicher() const;
+    // What is unsaved, one line each, as the close and load questions name it.
+    QStringList ungesichert() const;
     QString pfad() const { return m_pfad; } // the list this window read or wrote last
     const FileStamp& stamp() const { return m_gelesen.stamp; } // that file as read or last written
     QString schulform() const { return m_shown.kurs.Schulform; } // the list's school form
@@ -154,8 +156,14 @@ private:
     void setShownColumns(int n);
     // The columns, widths and captions of a list just read (its MSA mark set).
     void layOut(ExamRules::Subject subject, bool sts);
-    // The course of a list's header into the window, and the program-wide course a load of it.
-    void takeHeader(const ExamList::Header& h, bool sts);
+    // The list read from file (its lines, header h; courseList: a course list's names) into the
+    // window. laden: a load (the program-wide course becomes the list's, and what the reading
+    // found is told); else the list this window's save just wrote.
+    bool nimmListe(const QString& file, const ExamList::Lines& read, const ExamList::Header& h,
+        bool courseList, bool laden);
+    // The course of a list's header into the window; alsAktuellen: the program-wide course as
+    // that now stands is counted as the window's (a load).
+    void takeHeader(const ExamList::Header& h, bool sts, bool alsAktuellen = true);
     // The rows of a list into the table and the window's course.
     void showRows(const QVector<QStringList>& rows);
     // The window keeps its own course (no file: a list the window saves itself) and counts it
@@ -192,9 +200,10 @@ private:
     // The line of row r: with asRead the line read, the fields changed since replaced.
     QString rowLine(int r, const ExamList::Pupil& p, bool asRead) const;
     SaveLines linesToSave(const ExamList::Header& h) const;
-    // The questions before target is replaced: over the list read, changed since, and over a
-    // foreign other form of it, each naming what would be lost.
-    bool mayReplace(
+    // The questions before target is replaced: over the list read, changed since (the teacher
+    // may keep both sides' changes), and over a foreign other form of it, each naming what would
+    // be lost. The lines to write; nullopt when cancelled.
+    std::optional<ListDiff::Ueber> mayReplace(
         const QString& chosen, const QString& target, bool enciphered, const SaveLines& l) const;
     // After the write: what the file now holds is what the window read.
     void takeWritten(const QString& target, const QByteArray& bytes, const SaveLines& l,

@@ -243,9 +243,16 @@ void NotenschrAbitur::Ausgang1_Action()
 
 void NotenschrAbitur::closeEvent(QCloseEvent* e)
 {
+    // at a quit the question names the window by its list
+    setWindowFilePath(m_pfad);
     ExamWindow::closeIf(
         e, QStringLiteral("NotenschrAbitur"), ui.Listb, [this] { return sicher(); },
-        [this] { return Sichern(); });
+        [this] { return Sichern(); }, [this] { return ungesichert(); });
+}
+
+QStringList NotenschrAbitur::ungesichert() const
+{
+    return ExamWindow::ungesichert(m_stand, stand(), AbiturListe::felder(), stamp());
 }
 
 void NotenschrAbitur::resizeEvent(QResizeEvent* e)
