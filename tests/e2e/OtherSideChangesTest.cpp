@@ -11,6 +11,7 @@
 #include "courses/KursDaten.h"
 #include "exams/NotenPrufungenSEKI.h"
 #include "exams/NotenschrAbitur.h"
+#include "exams/ExamGrid.h"
 #include "halfyear/NotenHalbjahr.h"
 #include "reportgrades/NotenSEKI.h"
 #include "reportgrades/NotenStudienst.h"
@@ -61,7 +62,18 @@ struct Writer {
     std::function<void(ScriptedDialogs&, const QString&)> dialogs; // before the question
     std::function<bool()> save;
     std::function<bool(const QString&)> holdsEdit;
+    // the rows the window shows: each as its name and the cell of field (where known)
+    std::function<QStringList()> shownRows;
 };
+
+// The rows of a grid as "name=cell" of column col.
+QStringList gridRows(const Grid* g, int nameCol, int col)
+{
+    QStringList out;
+    for (int r = 0; r < g->RowCount(); ++r)
+        out << g->Cell(r, nameCol) + "=" + g->Cell(r, col);
+    return out;
+}
 
 enum class Change { Added, Removed, FieldChanged, FieldEmptied, HeaderChanged, HeaderEmptied, FormOnly, SameFieldAsTeacher,
     HiddenFieldChanged, HiddenHeaderFieldChanged, AddedIn8Bit, Reordered };
@@ -430,6 +442,9 @@ std::vector<Writer> writers()
     exam.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f, "Sichern Sie die Noten"); };
     exam.save = [] { return NotenPrufungenSEKI::existing()->Sichern(); };
     exam.holdsEdit = [](const QString& text) { return text.contains("Abel, Anna;;;3;"); };
+    exam.shownRows = [] {
+        return gridRows(NotenPrufungenSEKI::existing()->ui.Listb, NotenPrufungenSEKI::ColName, NotenPrufungenSEKI::ColWritten);
+    };
     rows.push_back(exam);
 
     Writer abitur;
@@ -463,6 +478,9 @@ std::vector<Writer> writers()
     abitur.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f, "Sichern Sie die Prüfungsnoten"); };
     abitur.save = [] { return NotenschrAbitur::existing()->Sichern(); };
     abitur.holdsEdit = [](const QString& text) { return text.contains("1234:Berg, Ben(m);8;"); };
+    abitur.shownRows = [] {
+        return gridRows(NotenschrAbitur::existing()->ui.Listb, NotenschrAbitur::ColName, NotenschrAbitur::ColRef);
+    };
     rows.push_back(abitur);
     return rows;
 }
@@ -948,7 +966,22 @@ TEST_P(KeepBoth, TheDefaultKeepsTheTeachersAndTheOtherSidesChanges)
         break;
     default: EXPECT_EQ(other.split(';').value(w.field).trimmed(), w.mine) << "the window's value, as the default says"; break;
     }
-    // The window shows the file as written: nothing is unsaved, and its next save writes it again.
+    // The window shows the file as written: its rows, nothing unsaved, and its next save writes it
+    // again.
+    if (w.shownRows) {
+        const QStringList rows = w.shownRows();
+        const QString o = w.otherShown + "=";
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const QString& r) { return r.startsWith(o); });
+        const QString shownOther = at == rows.end() ? QString() : at->mid(o.size());
+        EXPECT_EQ(at == rows.end(), c == Change::Removed) << rows.join(" / ").toStdString();
+        if (c == Change::FieldChanged) {
+            EXPECT_EQ(shownOther, w.changed) << rows.join(" / ").toStdString();
+        } else if (c == Change::SameFieldAsTeacher) {
+            EXPECT_EQ(shownOther, w.mine) << rows.join(" / ").toStdString();
+        } else if (c == Change::Reordered) {
+            EXPECT_TRUE(rows.value(0).startsWith(o)) << rows.join(" / ").toStdString();
+        }
+    }
     {
         ScriptedDialogs d;
         d.allowAnyMessage();
