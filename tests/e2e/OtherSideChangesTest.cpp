@@ -1062,6 +1062,70 @@ TEST_F(OtherWindow, TheQuitQuestionNamesTheListAndWhatIsUnsaved)
                                                        "Note 1. Halbjahr: Adam, Eva; Berg, Ann"));
 }
 
+// An enciphered exam list and an enciphered Abitur list, changed by another program since the
+// window read them: keeping both writes the enciphered form, holding the teacher's grade and the
+// other side's, and the window shows it.
+TEST_F(OtherWindow, KeepingBothWritesAnEncipheredListInItsForm)
+{
+    QDir().mkpath(path("PoP-Themen"));
+    gm::PfadPruefnoten = path("Pruefungen");
+    gm::PfadPoP = path("PoP-Themen");
+    gm::PfadNoten = dir();
+    QDir().mkpath(path("Pruefungen"));
+    const QString pr = path("Pruefungen/Pr-Liste.bin");
+    const QStringList prLines = { "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr", "Abel, Anna;;;2;;;;;;;MSA",
+        "Berg, Ben;;;4;;;;;;;MSA" };
+    ASSERT_TRUE(ExamList::write(pr, prLines, true));
+    NotenPrufungenSEKI* e = openWith<NotenPrufungenSEKI>(pr);
+    ASSERT_TRUE(e->ui.verschlu->isChecked());
+    QStringList theirs = prLines;
+    theirs[2] = "Berg, Ben;;;1;;;;;;;MSA";
+    ASSERT_TRUE(ExamList::write(pr, theirs, true));
+    typeAndLeave(e->ui.Listb, 0, NotenPrufungenSEKI::ColWritten, "3");
+    {
+        ScriptedDialogs d;
+        d.saveFile(pr, "Sichern Sie die Noten");
+        d.message(Said::changed(pr), "Beides behalten");
+        EXPECT_TRUE(e->Sichern()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("Pruefungen/Pr-Liste.txt")));
+    const ExamList::Lines read = ExamList::readLines(pr);
+    EXPECT_EQ(read.lines, (QStringList { prLines[0], "Abel, Anna;;;3;;;;;;;MSA", theirs[2] }));
+    EXPECT_EQ(e->ui.Listb->Cell(1, NotenPrufungenSEKI::ColWritten), "1");
+    EXPECT_TRUE(e->sicher());
+
+    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    gm::PfadAbitur = path("Abitur");
+    gm::start = false;
+    CurrentCourse::leeren(false);
+    copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+    const QString abi = path("Abitur/schrAbi-Bio.bin");
+    QStringList abiLines = QString::fromUtf8(readFile(rel(copyFixture("exams/schrAbi-Bio.txt", "Abitur/x.txt")))).split('\n');
+    abiLines.removeAll(QString());
+    ASSERT_TRUE(AbiturListe::schreibe(abi, abiLines, true));
+    NotenschrAbitur* a = openWith<NotenschrAbitur>(abi);
+    ASSERT_TRUE(a->ui.verschlu->isChecked());
+    QStringList abiTheirs = abiLines;
+    abiTheirs[2] = setField(abiTheirs[2], 1, "13");
+    ASSERT_TRUE(AbiturListe::schreibe(abi, abiTheirs, true));
+    typeAndLeave(a->ui.Listb, 0, NotenschrAbitur::ColRef, "8");
+    {
+        ScriptedDialogs d;
+        d.saveFile(abi, "Sichern Sie die Prüfungsnoten");
+        d.message(Said::changed(abi), "Beides behalten");
+        EXPECT_TRUE(a->Sichern()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    AbiturListe now;
+    ASSERT_TRUE(AbiturListe::lies(abi, now, nullptr, nullptr));
+    ASSERT_GE(now.gelesen.zeilen.size(), 2);
+    EXPECT_TRUE(now.gelesen.zeilen[0].startsWith("1234:Berg, Ben(m);8;")) << now.gelesen.zeilen[0].toStdString();
+    EXPECT_EQ(now.gelesen.zeilen[1], abiTheirs[2]);
+    EXPECT_EQ(a->ui.Listb->Cell(1, NotenschrAbitur::ColRef), "13");
+    EXPECT_TRUE(a->sicher());
+}
+
 // The exam and Abitur windows, each holding a typed grade: their load names it, and at a quit
 // each is named by its list with what it holds unsaved; "Abbrechen" keeps the program running.
 TEST_F(OtherWindow, TheExamWindowsNameTheirListAndWhatIsUnsaved)
