@@ -1126,6 +1126,35 @@ TEST_F(OtherWindow, KeepingBothWritesAnEncipheredListInItsForm)
     EXPECT_TRUE(a->sicher());
 }
 
+// Another program changed the plain exam list the window read and wrote the same list
+// enciphered beside it: keeping both keeps its change, so the other form beside holds nothing
+// the save would not write and is not named; only whether it goes is asked.
+TEST_F(OtherWindow, AfterKeepingBothTheOtherFormBesideIsComparedWithWhatIsWritten)
+{
+    QDir().mkpath(path("PoP-Themen"));
+    gm::PfadPruefnoten = path("Pruefungen");
+    gm::PfadPoP = path("PoP-Themen");
+    gm::PfadNoten = dir();
+    const QString txt = writeFile("Pruefungen/Pr-Liste.txt",
+        "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;2;;;;;;;MSA\nBerg, Ben;;;4;;;;;;;MSA\n");
+    NotenPrufungenSEKI* e = openWith<NotenPrufungenSEKI>(txt);
+    const QStringList theirs = { "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr", "Abel, Anna;;;2;;;;;;;MSA",
+        "Berg, Ben;;;1;;;;;;;MSA" };
+    writeFile("Pruefungen/Pr-Liste.txt", (theirs.join('\n') + "\n").toUtf8());
+    ASSERT_TRUE(ExamList::write(path("Pruefungen/Pr-Liste.bin"), theirs, true));
+    typeAndLeave(e->ui.Listb, 0, NotenPrufungenSEKI::ColWritten, "3");
+    ScriptedDialogs d;
+    d.saveFile(txt, "Sichern Sie die Noten");
+    d.message(Said::changed(txt), "Beides behalten");
+    d.message("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?", "Abbruch");
+    EXPECT_TRUE(e->Sichern()) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_FALSE(d.transcript.join('\n').contains("Neben der neuen Datei")) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(text("Pruefungen/Pr-Liste.txt"),
+        "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;3;;;;;;;MSA\nBerg, Ben;;;1;;;;;;;MSA\n");
+    EXPECT_TRUE(QFileInfo::exists(path("Pruefungen/Pr-Liste.bin")));
+}
+
 // The exam and Abitur windows, each holding a typed grade: their load names it, and at a quit
 // each is named by its list with what it holds unsaved; "Abbrechen" keeps the program running.
 TEST_F(OtherWindow, TheExamWindowsNameTheirListAndWhatIsUnsaved)
