@@ -129,3 +129,27 @@ std::vector<Writer> writers()
 TEST_P(KeepBothTest, TheDefaultKeepsTheTeachersAndTheOtherSidesChanges) { keepboth::run(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(ClassTest, KeepBothTest, ::testing::ValuesIn(keepboth::cases(writers())), keepboth::caseName);
+
+// Where both sides changed one field, "Wie in der Datei" takes the file's value there and the
+// window's everywhere else; the window then shows the file.
+TEST_F(KeepBothTest, AsInTheFileTakesTheOtherSidesValueWhereBothChangedIt)
+{
+    const QString f = openList(kList);
+    QByteArray b = readFile("Arbeiten/A1-Liste.txt");
+    b.replace("Berg, Jan;5;4;", "Berg, Jan;5;3;");
+    writeFile("Arbeiten/A1-Liste.txt", b);
+    typed(0, 1, "8");
+    typed(1, 2, "2");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f);
+        d.message(Said::changed(f), "Wie in der Datei");
+        NoteArbeit::existing()->Sichern();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    const QString now = QString::fromUtf8(readFile("Arbeiten/A1-Liste.txt"));
+    EXPECT_TRUE(keepboth::lineIn(now, "Adam, Eva").startsWith("Adam, Eva;8;9")) << now.toStdString();
+    EXPECT_TRUE(keepboth::lineIn(now, "Berg, Jan").startsWith("Berg, Jan;5;3;")) << now.toStdString();
+    EXPECT_EQ(NoteArbeit::existing()->ui.ListBox1->Cell(1, 2), "3");
+    EXPECT_TRUE(NoteArbeit::existing()->sicher());
+}
