@@ -317,11 +317,40 @@ void Bewertung::Ausgang1_Action()
     w->activateWindow();
 }
 
+QStringList Bewertung::ungesichert() const
+{
+    // the rows as the file holds them (none for a new file) and as the save writes them
+    Bewertungstext::Inhalt jetzt;
+    for (int k = 0; k < BewertungUi::Rows; ++k) {
+        jetzt.kommentar[k] = kommentar(k);
+        jetzt.punkte[k] = ui.Note[k]->text();
+    }
+    const QStringList vorher = Bewertungstext::text(
+        m_gelesenText ? Bewertungstext::read(m_gelesenText->toUtf8()) : Bewertungstext::Inhalt(),
+        QStringLiteral("\n")).split(u'\n');
+    const QStringList save = Bewertungstext::text(jetzt, QStringLiteral("\n")).split(u'\n');
+    QStringList zeilen;
+    for (int k = 0; k < BewertungUi::Rows; ++k) {
+        const QString aufgabe = m_auftrag.aufgaben[k].trimmed().isEmpty() ? QStringLiteral("Aufgabe %1").arg(k + 1)
+                                                                           : m_auftrag.aufgaben[k].trimmed();
+        if (vorher.value(2 * k) != save.value(2 * k))
+            zeilen << QStringLiteral("Kommentar %1").arg(aufgabe);
+        if (vorher.value(2 * k + 1) != save.value(2 * k + 1))
+            zeilen << QStringLiteral("Punkte %1").arg(aufgabe);
+    }
+    if (zeilen.isEmpty())
+        return {};
+    return { QStringLiteral("%1: %2").arg(ui.SchNam->text(), zeilen.join(QStringLiteral(", "))) };
+}
+
 void Bewertung::closeEvent(QCloseEvent* e)
 {
     // a student whose file gives nothing to save over closes without the question
     App::closeIf(e, QStringLiteral("Bewertung"), [this] {
-        return App::mayClose({}, [this] { return m_saved || !m_lesbar; }, [this] { return sichern(); });
+        // a quit names the window by the student's file
+        setWindowFilePath(file);
+        return App::mayClose({}, [this] { return m_saved || !m_lesbar; }, [this] { return sichern(); },
+            [this] { return ungesichert(); });
     });
     if (e->isAccepted())
         forgetInstance();

@@ -65,6 +65,9 @@ public:
     QString path1; // folder of the assessment text files, "" until one is chosen
     QString Name1; // file name of the current student
     bool sicher() const { return m_saved; } // nothing unsaved for the student shown
+    // What is unsaved for the close question: the student and the rows' comments and points
+    // that differ from the file.
+    QStringList ungesichert() const;
 
     // Shows student n (row of the student table), names the file and reads it.
     void SchTextlesen(int n);

@@ -1,6 +1,8 @@
 // The class-test window: building, opening, closing, moving, and a new list from a course list.
 #include "classtests/NoteArbeit.h"
 
+#include "core/ListDiff.h"
+
 #include "app/App.h"
 #include "classtests/GradeWindowFrame.h"
 #include "controls/AutoButton.h"
@@ -13,6 +15,7 @@
 #include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
+#include "core/ListDiff.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -227,9 +230,24 @@ void NoteArbeit::takeCourseHeader()
 
 // ---- closing ----------------------------------------------------------------------------
 
+QStringList NoteArbeit::ungesichert() const
+{
+    QStringList out;
+    if (!m_liste.stamp().isSet())
+        out << QStringLiteral("Die Liste steht noch in keiner Datei.");
+    if (!m_stand.isEmpty())
+        out << ListDiff::eigeneAenderungen(m_stand.split(u'\n'), stand().split(u'\n'), TestList::felder());
+    if (m_liste.stamp().isSet() && !m_liste.stamp().unchanged())
+        out << QStringLiteral("Die Datei wurde seitdem in einem anderen Fenster oder Programm geändert.");
+    return out;
+}
+
 bool NoteArbeit::saveCheck()
 {
-    return App::mayClose({ ui.ListBox1 }, [this] { return sicher(); }, [this] { return Sichern(); });
+    // a quit names the window by its list
+    setWindowFilePath(m_liste.stamp().path());
+    return App::mayClose({ ui.ListBox1 }, [this] { return sicher(); }, [this] { return Sichern(); },
+        [this] { return ungesichert(); });
 }
 
 bool NoteArbeit::askBeforeReplacing()
@@ -237,7 +255,8 @@ bool NoteArbeit::askBeforeReplacing()
     return App::mayReplace({ ui.ListBox1 }, [this] { return sicher(); },
         QStringLiteral("Die Daten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
-        QStringLiteral("Nicht gesicherte Daten gehen verloren."), [this] { return Sichern(); });
+        QStringLiteral("Nicht gesicherte Daten gehen verloren."), [this] { return Sichern(); },
+        [this] { return ungesichert(); });
 }
 
 void NoteArbeit::closeEvent(QCloseEvent* e)

@@ -170,6 +170,8 @@ public:
     // Reads a corner-value file into the six corner fields; false (with the message) when
     // refused, changing nothing.
     bool eckwerteLaden(const QString& file);
+    // The same of the file's bytes data.
+    bool eckwerteAus(const QString& file, const QByteArray& data);
 
     // Handlers (public so tests can drive them like the toolkit would).
     void Import1_Action();
@@ -233,6 +235,9 @@ private:
     void connectControls();
     void Event_Open();
     bool saveCheck(); // true: nothing unsaved any more (saved or dropped)
+    // What is unsaved, for the close and load questions: the teacher's changes by field and
+    // student, and whether the list is in no file yet or its file changed elsewhere.
+    QStringList ungesichert() const;
     bool askBeforeReplacing(); // a new or loaded list over unsaved results
     void clearMode();
     // Reading a test list, step by step: the file read and checked (false with the message,
@@ -241,6 +246,10 @@ private:
     bool listeLesen(const QString& file, QByteArray& data, TestList::Content& c);
     void arbeitNrAusName(const QString& name);
     void kursAusListe(const TestList::Content& c, const QString& file);
+    void kursZeigen(const Kurs& k, const TestList::Content& c); // the course labels, the level read
+    // After a save that kept another side's changes: the window shows the list as written
+    // (bytes), as a load of it does; false (the window as it was) for a list it would not load.
+    bool zeigeGeschrieben(const QString& path, const QByteArray& bytes);
     void aufgabenAusListe(const TestList::Content& c);
     void zeilenAusListe(const TestList::Content& c);
     void alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c);

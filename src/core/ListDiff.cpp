@@ -1,5 +1,6 @@
 #include "core/ListDiff.h"
 
+#include "core/KeptList.h"
 #include "core/ListFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
@@ -528,10 +529,10 @@ QStringList eigeneAenderungen(const QStringList& vorher, const QStringList& save
 }
 
 Wahl frageBeide(const QString& frage, const QString& target, const QStringList& aenderungen,
-    const QStringList& beide)
+    const QStringList& beide, const QString& was)
 {
-    QString text = QStringLiteral("Seit dieses Fenster die Liste gelesen hat, wurde in der Datei geändert:\n%1\n")
-                       .arg(aenderungen.join(u'\n'));
+    QString text = QStringLiteral("Seit dieses Fenster %1 gelesen hat, wurde in der Datei geändert:\n%2\n")
+                       .arg(was.isEmpty() ? QStringLiteral("die Liste") : was, aenderungen.join(u'\n'));
     QStringList knoepfe;
     if (beide.isEmpty()) {
         text += QStringLiteral("Mit \"Beides behalten\" kommen die Änderungen dieses Fensters in die Datei, "
@@ -610,13 +611,42 @@ std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vo
     if (l.isEmpty())
         return Ueber { save, false };
     const QStringList beide = zusammen(vorher, *jetzt, save, felder, Vorrang::Fenster).beide;
-    const Wahl w = frageBeide(SaveCheck::changedQuestion(target), target, l, beide);
+    const Wahl w = frageBeide(SaveCheck::changedQuestion(target), target, l, beide, was);
     switch (w.antwort) {
     case Antwort::Beide: return Ueber { zusammen(vorher, *jetzt, save, felder, w.vorrang).zeilen, true };
     case Antwort::Ersetzen: return Ueber { save, false };
     case Antwort::Abbrechen: break;
     }
     return std::nullopt;
+}
+
+QByteArray alsBytes(const QStringList& lines, const QByteArray& wie)
+{
+    const QString ende = KeptList::lineEndOf(wie);
+    const QString nl = ende.isEmpty() ? QStringLiteral("\n") : ende;
+    QString t = lines.join(nl);
+    if (!lines.isEmpty() && (ende.isEmpty() || wie.endsWith('\n') || wie.endsWith('\r')))
+        t += nl;
+    const QByteArray bom("\xEF\xBB\xBF");
+    return (wie.startsWith(bom) ? bom : QByteArray()) + t.toUtf8();
+}
+
+std::optional<UeberBytes> ueberGeaendert(const QString& target, const QByteArray& vorher, const QByteArray& save,
+    const std::function<bool(const QByteArray&)>& istListe, const Felder& felder, const QString& keineListe,
+    const QString& was)
+{
+    bool ok = false;
+    const QByteArray jetzt = QFileInfo::exists(target) ? FileIO::readBytes(target, &ok) : QByteArray();
+    const std::optional<QStringList> zeilen
+        = ok && istListe(jetzt) ? std::optional<QStringList>(ListFile::lines(jetzt)) : std::nullopt;
+    const QStringList gelesen = !vorher.isEmpty() && istListe(vorher) ? ListFile::lines(vorher) : QStringList();
+    const std::optional<Ueber> u = ueberGeaendert(target, gelesen, zeilen, ListFile::lines(save), felder,
+        [&] { return fremdeAenderungen(target, vorher, save, istListe, felder, keineListe); }, was);
+    if (!u)
+        return std::nullopt;
+    if (!u->zusammen)
+        return UeberBytes { save, false };
+    return UeberBytes { alsBytes(u->zeilen, jetzt), true };
 }
 
 } // namespace ListDiff

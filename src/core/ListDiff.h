@@ -86,14 +86,15 @@ QStringList eigeneAenderungen(const QStringList& vorher, const QStringList& save
 // The question over a file the window read and another side changed since, for a list the
 // window can write its changes onto (zusammen): it names the other side's changes (aenderungen)
 // and what both changed (beide), and offers to keep both (the default), to replace the file
-// with the window's list, or to cancel (Escape).
+// with the window's list, or to cancel (Escape). was: what the window read, by its kind (""
+// gives "die Liste").
 enum class Antwort { Beide, Ersetzen, Abbrechen };
 struct Wahl {
     Antwort antwort = Antwort::Abbrechen;
     Vorrang vorrang = Vorrang::Fenster; // for Beide: the side a field both changed is taken from
 };
 Wahl frageBeide(const QString& frage, const QString& target, const QStringList& aenderungen,
-    const QStringList& beide);
+    const QStringList& beide, const QString& was = {});
 
 // Asks frage ("Ersetzen" / "Abbrechen") over target, naming the changes: true for "Ersetzen".
 // bekannt: the window knows the list as read, so the changes are the other side's. was: what
@@ -114,7 +115,8 @@ bool mayReplaceChanged(const QString& target, const std::function<QStringList()>
 // writes it, asks nothing (the save's lines). Otherwise frageBeide names the other side's changes
 // and what both changed: "Beides behalten" writes the window's changes onto the file as it is now
 // (zusammen), "Ersetzen" the save's lines. A file gone or not readable, or one the window did not
-// know as read (vorher empty), asks mayReplaceChanged naming aenderungen().
+// know as read (vorher empty), asks mayReplaceChanged naming aenderungen(). was: what the window
+// read, by its kind.
 struct Ueber {
     QStringList zeilen;
     bool zusammen = false; // the other side's changes were kept
@@ -122,6 +124,23 @@ struct Ueber {
 std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vorher,
     const std::optional<QStringList>& jetzt, const QStringList& save, const Felder& felder,
     const std::function<QStringList()>& aenderungen, const QString& was = {});
+
+// lines as the bytes of a file in the form of the file wie: its line end, its last line ended
+// or not, its byte-order mark; in UTF-8.
+QByteArray alsBytes(const QStringList& lines, const QByteArray& wie);
+
+// The same over a list the window keeps as bytes (the test and half-year lists): vorher the
+// bytes read, save the bytes its save writes, each compared as its lines stand (every field).
+// The file now is read once; one that cannot be read, or that istListe refuses, counts as no
+// list (keineListe names it). Gives the bytes to write: save, or the lines kept both written
+// in the form of the file now (alsBytes); nullopt when cancelled.
+struct UeberBytes {
+    QByteArray bytes;
+    bool zusammen = false; // the other side's changes were kept
+};
+std::optional<UeberBytes> ueberGeaendert(const QString& target, const QByteArray& vorher, const QByteArray& save,
+    const std::function<bool(const QByteArray&)>& istListe, const Felder& felder, const QString& keineListe,
+    const QString& was = {});
 
 // SaveCheck::mayWrite, but over the file the window read and changed since it asks
 // mayReplaceChanged, naming aenderungen().

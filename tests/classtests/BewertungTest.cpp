@@ -4,6 +4,7 @@
 
 #include <QMenuBar>
 
+#include "app/App.h"
 #include "controls/AutoButton.h"
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
@@ -470,4 +471,29 @@ TEST_F(BewertungTest, ASaveOverAChangedTextNamesItsLinesAndAChangeOfFormAsksNoth
             EXPECT_EQ(readFile("Texte/Meier_Anna"), c.theirs);
         }
     }
+}
+
+// The quit names the window by the student's file and what is unsaved for the student;
+// "Abbrechen" keeps the window as it is.
+TEST_F(BewertungTest, TheQuitNamesTheStudentsFileAndTheRowsUnsaved)
+{
+    ASSERT_EQ(loadCourse({ "Meier, Anna", "Schulz, Bo" }), 2);
+    ASSERT_TRUE(QDir().mkpath(texte()));
+    writeFile("Texte/Meier_Anna", "gut\n4\n\n\n");
+    Bewertung* b = nullptr;
+    {
+        ScriptedDialogs d;
+        d.folder(texte());
+        b = Bewertung::instance();
+    }
+    b->show();
+    QTest::keyClicks(b->ui.Note[1], "5");
+    b->ui.Editf[0]->setPlainText("sehr gut");
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Abbrechen");
+    EXPECT_FALSE(App::quit());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(d.transcript.value(0),
+        QString::fromUtf8("Wollen Sie das Fenster wirklich schließen? | „Meier_Anna“: Nicht gesicherte Daten gehen "
+                          "verloren.\nNicht gesichert:\nMeier, Anna: Kommentar Aufgabe 1, Punkte Aufgabe 2"));
 }

@@ -285,3 +285,41 @@ TEST_F(ArbeitTest, RegisteredWindowOpensFromTheMenuHandler)
     EXPECT_EQ(d.messages().size(), 1);
     WindowRegistry::remove("NoteArbeit");
 }
+
+// The quit and the load of another list name the window by its list and what is unsaved in it,
+// by field and student; "Abbrechen" keeps it as it is.
+TEST_F(ArbeitTest, TheQuitAndTheLoadNameTheListAndWhatIsUnsaved)
+{
+    const QString f = listFile("A1-Liste.txt",
+        "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n85;70;55;40;25;10;\n"
+        "Adam, Eva;9;9;;;;;;;;;18;E1\nBerg, Jan;5;4;;;;;;;;;9;E4-\n");
+    gm::GemerkteKlausurliste.clear();
+    NoteArbeit* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message(kAsk, "Laden");
+        d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+        w = open();
+    }
+    w->ui.S[1]->setText("B2");
+    w->ui.pz[0]->setText("12");
+    w->ui.pz[1]->setText("8");
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Abbrechen");
+        EXPECT_FALSE(App::quit());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(d.transcript.value(0),
+            QString::fromUtf8("Wollen Sie das Fenster wirklich schließen? | „A1-Liste.txt“: Nicht gesicherte Daten "
+                              "gehen verloren.\nNicht gesichert:\nKopf, Name der Aufgabe 2\nKopf, Punkte der "
+                              "Aufgabe 1\nKopf, Punkte der Aufgabe 2"));
+    }
+    ScriptedDialogs d;
+    d.message("Die Daten im Fenster sind nicht gesichert.", "Abbrechen");
+    w->Import_Action();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_TRUE(d.transcript.value(0).endsWith(
+        "Nicht gesichert:\nKopf, Name der Aufgabe 2\nKopf, Punkte der Aufgabe 1\nKopf, Punkte der Aufgabe 2"))
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(w->ui.pz[0]->text(), "12");
+}

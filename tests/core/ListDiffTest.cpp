@@ -196,6 +196,38 @@ TEST_F(ListDiffFileTest, TheChangedQuestionNamesWhatIsLostAndIsNotAskedWhenNothi
     EXPECT_FALSE(called);
 }
 
+// Kept both, a list is written in the form the file has now: its line end, whether its last
+// line ended, its byte-order mark; and in UTF-8 where the other side wrote another encoding.
+TEST_F(ListDiffFileTest, KeptBothTheFileKeepsItsFormNow)
+{
+    const QByteArray read = "Gy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;2;3\nBerg, Jan;1;2\n";
+    const QByteArray save = "Gy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;4;3\nBerg, Jan;1;2\n";
+    const struct {
+        const char* what;
+        QByteArray now, written;
+    } cases[] = {
+        { "CR LF", "Gy;082;K;Mathematik 1\r\nKA 1;mdl\r\n50;50\r\nAdam, Eva;2;3\r\nBerg, Jan;1;5\r\n",
+            "Gy;082;K;Mathematik 1\r\nKA 1;mdl\r\n50;50\r\nAdam, Eva;4;3\r\nBerg, Jan;1;5\r\n" },
+        { "CR, no last line end", "Gy;082;K;Mathematik 1\rKA 1;mdl\r50;50\rAdam, Eva;2;3\rBerg, Jan;1;5",
+            "Gy;082;K;Mathematik 1\rKA 1;mdl\r50;50\rAdam, Eva;4;3\rBerg, Jan;1;5" },
+        { "byte-order mark", "\xEF\xBB\xBFGy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;2;3\nBerg, Jan;1;5\n",
+            "\xEF\xBB\xBFGy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;4;3\nBerg, Jan;1;5\n" },
+        { "Windows Latin 1", "Gy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;2;3\nBerg, J\xF6rn;1;2\n",
+            "Gy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;4;3\nBerg, J\xC3\xB6rn;1;2\n" },
+    };
+    for (const auto& c : cases) {
+        const QString file = writeFile("L.txt", c.now);
+        ScriptedDialogs d;
+        d.message("wurde geändert, seit dieses Fenster sie gelesen hat", ScriptedDialogs::Return);
+        const std::optional<ListDiff::UeberBytes> u = ListDiff::ueberGeaendert(
+            file, read, save, [](const QByteArray&) { return true; }, felder(), "keine Liste");
+        ASSERT_TRUE(u) << c.what;
+        EXPECT_TRUE(u->zusammen) << c.what;
+        EXPECT_EQ(u->bytes, c.written) << c.what;
+        EXPECT_EQ(d.pending(), 0) << c.what;
+    }
+}
+
 } // namespace
 
 // A free text line by line: what the other side added or removed and the save would undo, and
