@@ -154,14 +154,13 @@ private:
     void setShownColumns(int n);
     // The columns, widths and captions of a list just read (its MSA mark set).
     void layOut(ExamRules::Subject subject, bool sts);
-    // The course of a list's header into the window, and the program-wide course a load of it.
+    // The course of a list's header into the window's fields.
     void takeHeader(const ExamList::Header& h, bool sts);
-    // The rows of a list into the table and the window's course.
+    // The rows of a list into the table.
     void showRows(const QVector<QStringList>& rows);
-    // The window keeps its own course (no file: a list the window saves itself) and counts it
-    // as the program-wide course as that now stands (m_shown's count), where
-    // ShownCourse::nimmAktuellen takes that course.
-    void eigenenKursAlsAktuellen();
+    // Before a list is read: no course of the window's own, counted as the program-wide course
+    // as that now stands, with its school form.
+    void ohneListe();
     void setWidths(const QString& widths);
     bool isSts() const;
     // The caption of a column, as a refused entry names it.
