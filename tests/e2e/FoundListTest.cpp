@@ -142,9 +142,8 @@ void openFound(Startfenster* s, Grid* found, const QString& file, Entry entry, c
 // The folders of every kind of list, set as the program's, and the lists of kFound in them.
 class FoundLists : public E2ETest {
 protected:
-    void writeLists()
+    void folders()
     {
-        Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
         for (const char* f : { "Listen/SEK I", "Listen/SEK II", "Pruefungen", "PoP-Themen", "Abitur" })
             ASSERT_TRUE(QDir().mkpath(path(f)));
         gm::PfadNoten = path("Listen/SEK I");
@@ -152,6 +151,18 @@ protected:
         gm::PfadPruefnoten = path("Pruefungen");
         gm::PfadPoP = path("PoP-Themen");
         gm::PfadAbitur = path("Abitur");
+    }
+    // A SEK I course list beside them, of other students.
+    QString otherCourse()
+    {
+        return writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
+            "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
+            "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    }
+    void writeLists()
+    {
+        Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+        ASSERT_NO_FATAL_FAILURE(folders());
         gm::PfadStandard = dir();
         copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
         for (const Found& f : kFound) {
@@ -172,10 +183,7 @@ TEST_F(FoundLists, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
     ASSERT_NO_FATAL_FAILURE(writeLists());
-    const QString other = path("Listen/SEK I/081-K Deu 1 (Zz).txt");
-    writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
-        "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
-        "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    const QString other = otherCourse();
 
     for (const Found& f : kFound) {
         const QString name = QString::fromLatin1(f.window);
@@ -217,9 +225,7 @@ TEST_F(FoundLists, AWindowBuiltOnAListReadsItWhateverCourseIsLoaded)
 {
     ASSERT_TRUE(startProgram());
     ASSERT_NO_FATAL_FAILURE(writeLists());
-    const QString seki = writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
-        "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
-        "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    const QString seki = otherCourse();
     const QString upper = writeFile("Listen/SEK II/S3-P Bio 3 (Q).txt",
         "Gy;3;S3;P;0;Biologie 3;Herr Q;4;Di 3/4;0;;;40:60;;;;;-1;HH\n"
         "Yilmaz, Yan;S3;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
@@ -278,17 +284,13 @@ TEST_F(FoundLists, AWindowBuiltOnAListReadsItWhateverCourseIsLoaded)
 // A found list whose name and header give no stage goes to the Vorstufe window, which reads it
 // as a list of its kind: its folder is remembered as the upper school's, whatever course was
 // loaded before.
-TEST_F(E2ETest, AFoundListOfNoStageIsRememberedInTheFolderOfItsWindow)
+TEST_F(FoundLists, AFoundListOfNoStageIsRememberedInTheFolderOfItsWindow)
 {
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
-    for (const char* f : { "Listen/SEK I", "Listen/SEK II", "Andere" })
-        ASSERT_TRUE(QDir().mkpath(path(f)));
-    gm::PfadNoten = QDir::toNativeSeparators(path("Listen/SEK I"));
-    gm::PfadNotenSEKII = QDir::toNativeSeparators(path("Listen/SEK II"));
-    const QString seki = writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
-        "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
-        "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    ASSERT_NO_FATAL_FAILURE(folders());
+    ASSERT_TRUE(QDir().mkpath(path("Andere")));
+    const QString seki = otherCourse();
     const QString file = writeFile("Andere/Bio Kurs (Xy).txt",
         "Gy;1;;K;0;Biologie 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH\n"
         "Adam, Eva;;;;;3;;;;;;;2;;;;;;;;;;;;;;;\n");
@@ -482,20 +484,12 @@ TEST_F(E2ETest, AReportWindowLoadsNoListWhoseHeaderNamesAnotherStage)
 
 // A found list whose file has gone since the search is said to be gone, in the start window's
 // search (the course loaded stays, no window opens) and in the window opened on it.
-TEST_F(E2ETest, AFoundListWhoseFileHasGoneIsSaidToBeGone)
+TEST_F(FoundLists, AFoundListWhoseFileHasGoneIsSaidToBeGone)
 {
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
-    for (const char* f : { "Listen/SEK I", "Listen/SEK II", "Pruefungen", "PoP-Themen", "Abitur" })
-        ASSERT_TRUE(QDir().mkpath(path(f)));
-    gm::PfadNoten = path("Listen/SEK I");
-    gm::PfadNotenSEKII = path("Listen/SEK II");
-    gm::PfadPruefnoten = path("Pruefungen");
-    gm::PfadPoP = path("PoP-Themen");
-    gm::PfadAbitur = path("Abitur");
-    const QString other = writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
-        "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
-        "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    ASSERT_NO_FATAL_FAILURE(folders());
+    const QString other = otherCourse();
     const struct {
         const char* file;
         const char* window;
