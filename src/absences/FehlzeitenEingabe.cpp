@@ -211,9 +211,10 @@ void FehlzeitenEingabe::SchuelerEintragen()
 {
     if (gm::KGroesse < 1)
         gm::LeseDaten(QStringLiteral("UTF-8"), QString());
-    if (gm::KGroesse >= 1) {
+    ShownCourse genommen = ShownCourse::nimmAktuellen();
+    if (genommen.kurs.KGroesse >= 1) {
         // The course is taken once here; pages, totals, the sheet and the export read it.
-        m_shown = ShownCourse::nimmAktuellen();
+        m_shown = std::move(genommen);
         m_planRead = m_shown.kurs.StuPlan;
         // A course list gives its own name, a course of names only the list it was read from,
         // a clipboard list none.
@@ -277,9 +278,10 @@ bool FehlzeitenEingabe::FehlzLaden()
                                              : gm::WaehleKursliste();
     if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return false;
-    if (gm::KGroesse <= 0)
+    const Kurs gelesen = ShownCourse::nimmAktuellen().kurs;
+    if (gelesen.KGroesse <= 0)
         return false;
-    ui.Lehrername2->setText(gm::LehrerNam.isEmpty() ? gm::Lehrerkurz : gm::LehrerNam);
+    ui.Lehrername2->setText(gelesen.LehrerNam.isEmpty() ? gelesen.Lehrerkurz : gelesen.LehrerNam);
     SchuelerEintragen();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "classtests/NoteArbeit.h"
 #include "controls/splitters/SmartSplitter.h"
 #include "core/ListFile.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -100,8 +101,10 @@ void Bewertung::Event_Open()
     if (g_uebergabe) {
         m_auftrag = *g_uebergabe;
     } else {
-        for (int i = 1; i <= gm::KGroesse && i < gm::SchDat.size(); ++i)
-            m_auftrag.schueler << gm::SchDat[i].value(1);
+        // opened by itself: the students of the program-wide course
+        const Kurs k = ShownCourse::nimmAktuellen().kurs;
+        for (int i = 1; i <= k.KGroesse && i < k.SchDat.size(); ++i)
+            m_auftrag.schueler << k.SchDat[i].value(1);
     }
     for (int i = 0; i < BewertungUi::Rows; ++i) {
         const QString name = m_auftrag.aufgaben[i];

@@ -289,25 +289,29 @@ void NoteArbeit::NeueListe()
                                                    : gm::WaehleKursliste();
     if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;
-    if (gm::KGroesse <= 0)
+    // A course without students leaves the window as it was.
+    ShownCourse loaded = ShownCourse::nimmAktuellen();
+    if (loaded.kurs.KGroesse <= 0)
         return;
+    m_shown = std::move(loaded);
+    const Kurs& kurs = m_shown.kurs;
     for (int k = 0; k < NoteArbeitUi::Tasks; ++k) {
         ui.S[k]->clear();
         ui.pz[k]->clear();
     }
     gm::GemerkteKlausurliste = gm::KlausurDateiname.value(1);
     arbeitGemerkt();
-    ui.stufe1->setText(gm::stufe);
-    ui.Kursart->setText(gm::KuA);
-    ui.Kursname->setText(gm::KursNam);
-    ui.lehrername->setText(gm::LehrerNam);
+    ui.stufe1->setText(kurs.stufe);
+    ui.Kursart->setText(kurs.KuA);
+    ui.Kursname->setText(kurs.KursNam);
+    ui.lehrername->setText(kurs.LehrerNam);
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
     m_ergebnis = {};
-    const int last = std::min(gm::KGroesse, gm::SchDatRows - 1);
+    const int last = std::min(kurs.KGroesse, int(kurs.SchDat.size()) - 1);
     for (int i = 1; i <= last; ++i) {
-        const QString student = gm::SchDat[i].value(1);
+        const QString student = kurs.SchDat[i].value(1);
         if (student.trimmed().isEmpty())
             continue;
         const int r = t->AddRow(student);
@@ -318,7 +322,6 @@ void NoteArbeit::NeueListe()
     }
     showNoStudent();
     ui.Berechne->setEnabled(true);
-    takeCourseHeader();
     // A new list, read from no file: the first save asks before it replaces one.
     m_liste.vergessen();
     m_niveauGelesen.reset();

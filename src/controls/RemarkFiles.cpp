@@ -93,18 +93,7 @@ Place Place::of(const Kurs& k, const QString& pfadNoten)
     return c;
 }
 
-Place Place::current()
-{
-    Place c;
-    c.stufeKurz = globalsModule::StufeKurz;
-    c.hj = globalsModule::Hj;
-    c.fachkurz = globalsModule::Fachkurz;
-    c.lehrerkurz = globalsModule::Lehrerkurz;
-    c.pfadNoten = globalsModule::PfadNoten;
-    for (int i = 1; i <= globalsModule::KGroesse && i < globalsModule::SchDat.size(); ++i)
-        c.namen << globalsModule::SchDat[i].value(1);
-    return c;
-}
+Place Place::current() { return of(Kurs::fromGlobals(), globalsModule::PfadNoten); }
 
 void splitName(const QString& name, QString& surname, QString& firstName)
 {

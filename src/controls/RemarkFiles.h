@@ -25,7 +25,7 @@ struct Place {
     QString pfadNoten; // SEK I list folder
     QStringList namen; // the course's students ("Surname, First"): two whose key is one share a file
     static Place of(const Kurs& k, const QString& pfadNoten); // the course's own short names
-    static Place current(); // from the globals of the current course
+    static Place current(); // of the program-wide course
 };
 
 // "Surname, First" -> surname (before the first comma) and first-name part (after it).

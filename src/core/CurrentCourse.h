@@ -27,8 +27,7 @@ void ohneDatei(const Kurs& k, const QString& liste = {});
 // a course without one.
 // No course is current any more (no students).
 void leeren();
-// The same before a window opens a list of its own: the empty course is in that window's mode
-// (SEKI: seki).
+// The same with the empty course in a given mode (SEKI: seki).
 void leeren(bool seki);
 // After k was saved into datei: the course is k, read from datei as stamp says (the program
 // writes UTF-8, so the file reads back under the "UTF-8" pick).

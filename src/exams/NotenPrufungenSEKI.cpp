@@ -73,8 +73,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI(const QString& liste)
     ui.StS->installEventFilter(this);
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
-    m_shown.kurs.Schulform = gm::Schulform;
-    eigenenKursAlsAktuellen();
+    ohneListe();
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
     Event_Open(liste);
@@ -88,14 +87,14 @@ NotenPrufungenSEKI::~NotenPrufungenSEKI()
         ui.Listb->onEditorClosed = nullptr;
 }
 
-void NotenPrufungenSEKI::eigenenKursAlsAktuellen()
+void NotenPrufungenSEKI::ohneListe()
 {
-    // the count is the one of the window's ShownCourse; its course stays the list's
-    const Kurs own = m_shown.kurs;
-    const bool had = m_shown.hatKurs;
+    // no course of its own yet, nor a file: the school form the program-wide course has
     m_shown = ShownCourse::nimmAktuellen();
+    Kurs own;
+    own.Schulform = m_shown.kurs.Schulform;
     m_shown.kurs = own;
-    m_shown.hatKurs = had;
+    m_shown.hatKurs = false;
     m_shown.datei.clear();
     m_shown.gelesen = FileStamp();
     m_shown.ausZwischenablage = false;

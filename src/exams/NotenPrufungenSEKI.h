@@ -161,15 +161,13 @@ private:
     // found is told); else the list this window's save just wrote.
     bool nimmListe(const QString& file, const ExamList::Lines& read, const ExamList::Header& h,
         bool courseList, bool laden);
-    // The course of a list's header into the window; alsAktuellen: the program-wide course as
-    // that now stands is counted as the window's (a load).
-    void takeHeader(const ExamList::Header& h, bool sts, bool alsAktuellen = true);
-    // The rows of a list into the table and the window's course.
+    // The course of a list's header into the window's fields.
+    void takeHeader(const ExamList::Header& h, bool sts);
+    // The rows of a list into the table.
     void showRows(const QVector<QStringList>& rows);
-    // The window keeps its own course (no file: a list the window saves itself) and counts it
-    // as the program-wide course as that now stands (m_shown's count), where
-    // ShownCourse::nimmAktuellen takes that course.
-    void eigenenKursAlsAktuellen();
+    // Before a list is read: no course of the window's own, counted as the program-wide course
+    // as that now stands, with its school form.
+    void ohneListe();
     void setWidths(const QString& widths);
     bool isSts() const;
     // The caption of a column, as a refused entry names it.

@@ -216,10 +216,6 @@ bool NotenPrufungenSEKI::nimmListe(const QString& file, const ExamList::Lines& r
         ExamSave::tellCutOff(file);
 
     // from here on the list is taken
-    if (laden) {
-        m_shown = ShownCourse();
-        m_shown.hatKurs = true;
-    }
     m_pfad = info.absoluteFilePath();
     m_gelesen = gelesen;
     m_unvollstaendig = unvollstaendig;
@@ -238,8 +234,9 @@ bool NotenPrufungenSEKI::nimmListe(const QString& file, const ExamList::Lines& r
         for (const QStringList& row : taken.cells)
             names << row[ColName];
         CurrentCourse::ohneDatei(ExamList::kurs(h, names), file);
+        m_shown = ShownCourse::nimmAktuellen();
     }
-    takeHeader(h, sts, laden);
+    takeHeader(h, sts);
     m_MSAGy = msaGy;
     m_MSA = msaGy || taken.msa;
     m_prefilled = taken.prefilled;
@@ -257,20 +254,12 @@ bool NotenPrufungenSEKI::nimmListe(const QString& file, const ExamList::Lines& r
     return true;
 }
 
-void NotenPrufungenSEKI::takeHeader(const ExamList::Header& h, bool sts, bool alsAktuellen)
+void NotenPrufungenSEKI::takeHeader(const ExamList::Header& h, bool sts)
 {
-    m_shown.kurs.Schulform = h.schoolForm;
     ui.StS->setValue(sts);
-    m_shown.kurs.stufe = h.level;
-    m_shown.kurs.StufeKurz = ExamList::levelCode(h.level);
-    if (alsAktuellen)
-        eigenenKursAlsAktuellen();
     ui.Stufe1->setText(h.level);
-    m_shown.kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);
-    m_shown.kurs.KursNam = h.courseName;
     ui.Kursname->setText(h.courseName);
-    m_shown.kurs.LehrerNam = h.teacher;
     ui.lehrername->setText(h.teacher);
 }
 
@@ -294,11 +283,6 @@ void NotenPrufungenSEKI::showRows(const QVector<QStringList>& rows)
         }
     }
     g->setUpdatesEnabled(updates);
-    m_shown.kurs.KGroesse = int(rows.size());
-    m_shown.kurs.SchDat = QVector<QStringList>(m_shown.kurs.KGroesse + 1, QStringList(2));
-    for (int r = 0; r < rows.size(); ++r)
-        m_shown.kurs.SchDat[r + 1][1] = rows[r][ColName];
-    m_shown.kurs.SEKI = true;
 }
 
 void NotenPrufungenSEKI::layOut(ExamRules::Subject subject, bool sts)

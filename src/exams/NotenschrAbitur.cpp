@@ -223,9 +223,10 @@ void NotenschrAbitur::Event_Open(const QString& liste)
     if (!gm::start) {
         const ExamWindow::Choice list = ExamWindow::listToOpen(liste,
             QStringLiteral("Wählen Sie eine Prüfungs-Kursliste"), gm::PfadAbitur);
+        // a list handed over is read whatever course is loaded (what it cannot read it says)
         if (list.handedOver) {
-            if (!list.file.isEmpty() && Datenlesen(list.file) && gm::SEKI)
-                Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Oberstufe vorgesehen."));
+            if (!list.file.isEmpty())
+                Datenlesen(list.file);
         } else if (!list.file.isEmpty() && !Datenlesen(list.file)) {
             Dialogs::msgBox(QStringLiteral("Fehler ???"));
         }

@@ -164,32 +164,19 @@ void NotenStudienst::Event_Open(const QString& liste)
 {
     Hide(false);
     m_saved = true;
-    bool loaded = false;
-    const bool stattNamen = KursDatei::kurslisteStattNamen(fenster());
-    if (gm::KGroesse == 0 || stattNamen) {
-        if (stattNamen || KursDatei::laden(fenster(), liste)) {
-            ui.verschlu->setChecked(CurrentCourse::verschluesselt());
-            loaded = true;
-        }
-    }
+    const KursDatei::Quelle quelle = KursDatei::oeffnen(fenster(), liste);
     // the course loaded before is a list of another stage: not shown here
-    const bool fremd = !loaded && gm::KGroesse > 0 && KursDatei::fremdeStufe(Kurs::fromGlobals(), fenster());
-    if (fremd)
+    if (quelle == KursDatei::Quelle::Fremd)
         Dialogs::msgBox(kNichtStudienstufe);
-    if (gm::KGroesse > 0 && !fremd) {
+    if (quelle == KursDatei::Quelle::Gelesen || quelle == KursDatei::Quelle::Geladen) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
+        // a list without students: an empty window for that course, said
         takeLoadedCourse();
         Dateneintrag();
-        loaded = true;
-    } else if (loaded) {
-        // A list without students: an empty window for that course, said.
-        takeLoadedCourse();
-        Dateneintrag();
-    }
-    if (loaded)
         ListeOhneSchueler::gesagt(m_shown);
-    if (loaded && KursDatei::andereStufe(m_shown.kurs, fenster()))
-        Dialogs::msgBox(kNichtStudienstufe);
+        if (KursDatei::andereStufe(m_shown.kurs, fenster()))
+            Dialogs::msgBox(kNichtStudienstufe);
+    }
     if (PrintSettings::druckfenster) {
         WindowHelpers::WindowToCenter1(this);
         Druckeinstellung::instance()->show();
@@ -206,10 +193,10 @@ void NotenStudienst::Import_Action()
     if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster(),
             [this] { return ungesichert(); }))
         return;
-    if (KursDatei::andereStufe(Kurs::fromGlobals(), fenster()))
-        Dialogs::msgBox(kNichtStudienstufe);
     ui.verschlu->setChecked(CurrentCourse::verschluesselt());
     takeLoadedCourse();
+    if (m_shown.hatKurs && KursDatei::andereStufe(m_shown.kurs, fenster()))
+        Dialogs::msgBox(kNichtStudienstufe);
     Dateneintrag();
     ListeOhneSchueler::gesagt(m_shown);
     setSaved(true);

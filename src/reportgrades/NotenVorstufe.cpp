@@ -138,14 +138,11 @@ void NotenVorstufe::Event_Open(const QString& liste)
     hideJahr(true);
     ui.ausTeilnoten->hide();
     m_saved = true;
-    bool read = KursDatei::kurslisteStattNamen(fenster()) || gm::KGroesse > 0;
-    if (read && KursDatei::fremdeStufe(Kurs::fromGlobals(), fenster())) {
-        // the course loaded before is a list of another stage: not shown here
+    const KursDatei::Quelle quelle = KursDatei::oeffnen(fenster(), liste);
+    // the course loaded before is a list of another stage: not shown here
+    if (quelle == KursDatei::Quelle::Fremd)
         Dialogs::msgBox(fenster().nichtHier);
-        read = false;
-    } else if (!read)
-        read = KursDatei::laden(fenster(), liste);
-    if (read) {
+    if (quelle == KursDatei::Quelle::Gelesen || quelle == KursDatei::Quelle::Geladen) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         m_shown = ShownCourse::nimmAktuellen();
         // A list without students shows its course data and no row, and says so.

@@ -335,7 +335,6 @@ std::vector<Pair> pairs()
         Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
         gm::PfadAbitur = t.path("Abitur");
         gm::start = false;
-        CurrentCourse::leeren(false); // as a found upper-school list does first
         t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
         const QString f = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
         openWith<NotenschrAbitur>(f);

@@ -71,13 +71,13 @@ TEST_F(AbiturTest, OpeningWays)
     EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Mat.txt"));
     reopen();
 
-    // a SEK I course loaded before
+    // a SEK I course loaded before: the list handed over is read as it is, without a word
     ASSERT_TRUE(gm::LeseDaten("UTF-8", writeCourseList("Kurse/092-K Deu 1 (Xy).txt",
         "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC", { "Adam, Eva;9a" })));
     ASSERT_TRUE(gm::SEKI);
-    d.message("Die Liste ist nicht für die Oberstufe vorgesehen.");
     w = openOn(path("Abitur/schrAbi-Mat.txt"));
     EXPECT_EQ(w->ui.Listb->RowCount(), 2);
+    EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Mat.txt"));
     reopen();
 
     // a path without a file: no list, said to be gone

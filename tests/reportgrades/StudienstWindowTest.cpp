@@ -487,7 +487,6 @@ TEST_F(StudienstTest, RegisteredWindowOpensAFoundListAndComesToTheFront)
 {
     registerWindow_NotenStudienst();
     const QString file = courseFile(threeWithGap());
-    CurrentCourse::leeren(false); // as the double-click on a found list does first
     ASSERT_TRUE(WindowRegistry::has("NotenStudienst"));
     ASSERT_TRUE(WindowRegistry::openFile("NotenStudienst", file));
     ASSERT_TRUE(NotenStudienst::exists());
