@@ -472,6 +472,7 @@ ListText decodeList(const QByteArray& bytes)
     const EightBitChars eight = takeReading(r, b, units, readings[0]);
     nameEightBitControls(r, b, eight);
     r.firstName = fieldAt(r.text, eight.at.isEmpty() ? -1 : eight.at.first());
+    r.firstLine = eight.at.isEmpty() ? QString() : lineAround(r.text, eight.at.first());
     // UTF-8 read 8-bit: the UTF-8 reading is the other one named
     // the readings named: the whole ones, and UTF-8 (a partly UTF-8 reading only if read)
     QList<Reading> others;
