@@ -19,6 +19,8 @@ Content parse(const QByteArray& bytes)
 {
     Content c;
     c.exists = true;
+    const Encodings::ListSource source(QStringLiteral("Ferien.txt"), Encodings::ListSource::Use::Saved,
+        Encodings::ListText::Item::Holiday);
     const Encodings::ListText list = Encodings::decodeList(bytes);
     if (list.refused()) {
         c.ok = false;

@@ -253,9 +253,11 @@ void Druckeinstellung::BemTextlesen(const QString& path)
     const QByteArray bytes = FileIO::readBytes(path, &ok);
     if (!ok)
         return;
+    // the palette's own file is written by its save; another one only read
+    const Encodings::ListSource source(QFileInfo(path).fileName(),
+        snippets ? Encodings::ListSource::Use::Saved : Encodings::ListSource::Use::ReadOnly,
+        Encodings::ListText::Item::Snippet);
     Encodings::ListText read = Encodings::decodeList(bytes);
-    if (read.fileName.isEmpty())
-        read.fileName = QFileInfo(path).fileName();
     const QString note = read.message(QFileInfo(path).fileName());
     if (!note.isEmpty()) // also a control character written as UTF-8, read as "?"
         Dialogs::msgBox(note);

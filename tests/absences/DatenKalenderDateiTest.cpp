@@ -353,6 +353,25 @@ TEST_F(HolidayFileWindow, ALatinOneFileIsReadAndSaidAndAUtf16OneIsNotWrittenOver
     EXPECT_EQ(readFile("Ferien.txt"), utf16);
 }
 
+// The message over a holiday file not in UTF-8 names the line of the first period so read.
+TEST_F(HolidayFileWindow, AFileNotInUtf8NamesTheLineOfTheFirstPeriodSoRead)
+{
+    writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n"
+                            "2026;Gr\xfcne Woche;01.06.2026;05.06.2026\n");
+    ScriptedDialogs d;
+    d.message("nicht in UTF-8");
+    openPanel();
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(d.messages().first(),
+        QString::fromUtf8("Die Datei \"Ferien.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als "
+                          "Windows Latin 1 gelesen; beim nächsten Sichern wird sie in UTF-8 "
+                          "geschrieben. Betroffen: Zeile 2. Der erste so gelesene Ferientermin steht "
+                          "in Zeile 2: \"2026;Grüne Woche;01.06.2026;05.06.2026\"; bitte prüfen Sie "
+                          "vor dem Sichern, ob er stimmt. Als Mac Roman gelesen hieße Zeile 2 "
+                          "\"2026;Gr\u00B8ne Woche;01.06.2026;05.06.2026\" statt \"2026;Grüne "
+                          "Woche;01.06.2026;05.06.2026\"."));
+}
+
 TEST_F(HolidayFileWindow, SelectedPeriodsGoIntoTheCalendarWithTheSummerReminder)
 {
     writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n"
