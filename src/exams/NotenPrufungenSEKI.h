@@ -172,6 +172,15 @@ private:
     QString punkteArt(int area) const;
     // The message of task points t refused in row's area a.
     void punkteAbgelehnt(int row, int area, const QString& t) const;
+    // The written grade of a points total (in thousandths), "" for none.
+    static QString noteAusPunkten(ExamRules::Subject s, qint64 thousandths);
+    // The written grade row's task points give, with text in column col ("" for none: no MSA
+    // row, a point refused, no grade for the total).
+    QString punkteNote(int row, int col, const QString& text) const;
+    // A cell of row changed from before: a result the entries gave before the change (the
+    // exam grade of the two grades, the written grade of the task points) and no longer give
+    // is taken away, so no result stands beside entries it was not computed from.
+    void eintragGeaendert(int row, int col, const QString& before);
 
     // The steps of a save.
     // What a save writes: the header line, a line per row, and the pupils without a target.

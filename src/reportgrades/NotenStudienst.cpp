@@ -4,6 +4,7 @@
 
 #include "core/CurrentCourse.h"
 #include "core/CourseMode.h"
+#include "core/Gewichtung.h"
 #include "core/ShownCourse.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/ListeOhneSchueler.h"
@@ -301,7 +302,8 @@ void NotenStudienst::gewichtS_TextChange()
         ui.StaticText191->setText(QStringLiteral("gleiche Gew."));
         return;
     }
-    const int n = t.split(u':').size();
+    // the columns the weights stand for (a single share of 100 weighs that many)
+    const int n = ZensurenDat::leseTeilgewichte(t).teile;
     m_shown.kurs.KlausAnz = n;
     if (n == 2)
         ui.StaticText191->setText(QStringLiteral("s1 : s2"));

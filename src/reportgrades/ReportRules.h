@@ -77,7 +77,10 @@ public:
 
     // Steps of the commands, each usable on its own.
     void PruefeNoten();
-    void Notenkontrolle();
+    // The grade check, then the weight check of each half-year whose written weighting the
+    // rule the choice runs reads (none for a rule from S and M or from the half-year grades).
+    void Notenkontrolle(const Choice& choice);
+    std::array<bool, 2> gewogeneHalbjahre(const Choice& choice) const;
     // The second half-year has begun by today's month (and the course's shift).
     bool secondHalfYearBegun() const;
     // Asks before half-year 1 grades are computed in the second half-year; false on "Abbruch".

@@ -806,3 +806,38 @@ TEST_F(SekiWindowTest, AListWithoutStudentsShowsItsCourseDataAndSaysSo)
     EXPECT_EQ(w->datei(), file);
     EXPECT_TRUE(w->sicher());
 }
+
+// A class-9 Deutsch list in half-year 2 whose half-year 1 holds two written grades and the
+// weighting "50": one weight that stands for each of two written columns. The half-year 2
+// proposal does not judge half-year 1's weighting, and the year from all written grades counts
+// both of its columns at 50.
+TEST_F(SekiWindowTest, TheWeightingOfTheListIsJudgedAsItHoldsItAndOnlyWhereTheRunReadsIt)
+{
+    struct Case {
+        const char* kind; // header field 18: the entry target and source read
+        int column; // the proposed cell
+        const char* proposed;
+    } cases[] = {
+        // half-year 2: S2 of 2 and 4 is 3, with M2 3 at 40:60 the half-year grade is 3
+        { "21", 22, "3 " },
+        // the year from all written grades: 2 and 4 of half-year 1 at 50 each, 2 and 4 of
+        // half-year 2 at 25 each give 8 (3); with M1 2 and M2 3 at 40:60 the year grade is 3+
+        { "33", 23, "3+" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString file = list("092-K Deu 1 (Xy).txt",
+            QStringLiteral("Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;50;;40:60;;;;;%1;ABC").arg(c.kind),
+            { studentLine("Adler, Ben", { { 7, "2" }, { 8, "4" }, { 11, "3" }, { 12, "2" }, { 13, "2" },
+                                            { 18, "2" }, { 19, "4" }, { 23, "3" } }) });
+        NotenSEKI* w = openWith(file);
+        ASSERT_EQ(w->ui.gewichtS->text(), "50");
+        {
+            ScriptedDialogs d;
+            w->ui.Vorschlag->click();
+            EXPECT_EQ(d.transcript, QStringList()) << "no message: every written grade has its weight";
+        }
+        EXPECT_EQ(w->ui.Listb->text(0, c.column), c.proposed);
+        reportwindow::close<NotenSEKI>();
+    }
+}
