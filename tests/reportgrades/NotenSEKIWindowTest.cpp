@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -838,6 +839,63 @@ TEST_F(SekiWindowTest, TheWeightingOfTheListIsJudgedAsItHoldsItAndOnlyWhereTheRu
             EXPECT_EQ(d.transcript, QStringList()) << "no message: every written grade has its weight";
         }
         EXPECT_EQ(w->ui.Listb->text(0, c.column), c.proposed);
+        reportwindow::close<NotenSEKI>();
+    }
+}
+
+// The total of year and exam grade stands only while they give it: a year or exam grade typed
+// or imported after the proposal that gives another total takes it away; a total they did not
+// give stays.
+TEST_F(SekiWindowTest, AYearOrExamGradeChangedAfterTheProposalTakesTheTotalItGaveAway)
+{
+    struct Case {
+        int col;
+        const char* typed; // empty: the exam list's grade is imported instead
+        const char* total; // the total after it
+    } cases[] = {
+        { 24, "E1", "" },
+        { 23, "E1", "" },
+        { 23, "", "" }, // the year grade deleted: no total
+        { 24, nullptr, "" }, // the exam list gives Adler E2
+    };
+    // Mathematik is an exam subject of class 9 at a Stadtteilschule
+    const QStringList subjects = gm::Faecher;
+    gm::Faecher[1] = QStringLiteral("Mathematik");
+    const auto restore = qScopeGuard([subjects] { gm::Faecher = subjects; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.col << " " << (c.typed ? c.typed : "import"));
+        // class 9 at a Stadtteilschule: the exam columns; the year is half-year 2's grade
+        const QString file = list("092-K Mat 1 (Xy).txt", "StS;2;092;K;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;30;ABC",
+            { studentLine("Adler, Ben", { { 24, "G3" }, { 27, "G2" } }),
+                studentLine("Celik, Ece", { { 24, "G3" }, { 27, "G2" } }) });
+        NotenSEKI* w = openWith(file);
+        SekiGrid* g = w->ui.Listb;
+        ASSERT_EQ(g->columnCount(), 26);
+        ASSERT_TRUE(w->ui.gleichHj2->isChecked());
+        {
+            ScriptedDialogs d;
+            w->ui.Vorschlag->click();
+        }
+        ASSERT_EQ(g->text(0, 23), "G3");
+        const QString total = g->text(0, 25);
+        ASSERT_FALSE(total.isEmpty());
+        g->setText(1, 25, "E1"); // not what G3 and G2 give: it stays
+        {
+            ScriptedDialogs d;
+            if (c.typed) {
+                typeInto(w, 0, c.col, c.typed, Qt::Key_Return);
+                typeInto(w, 1, c.col, c.typed, Qt::Key_Return);
+            } else {
+                w->AutoButton8_Action();
+                d.openFile(writeFile("SEK I/Pr-091-K Mat 1 (Xy).txt",
+                               "StS;09;K;Mathematik 1;Frau Xy;Pr\nAdler, Ben;;;;;;;E2;\nCelik, Ece;;;;;;;E2;\n"),
+                    "Wählen Sie die Datei mit den Prüfungsnoten");
+                w->impor2_Action();
+                ASSERT_EQ(g->text(0, 24), "E2");
+            }
+        }
+        EXPECT_EQ(g->text(0, 25), c.total);
+        EXPECT_EQ(g->text(1, 25), "E1");
         reportwindow::close<NotenSEKI>();
     }
 }
