@@ -336,6 +336,12 @@ void NotenStudienst::Vorschlag_Action()
     m_saved = false;
 }
 
+void NotenStudienst::ergebnisseFolgen(int row, int col)
+{
+    ReportRules(*ui.Listb, ColumnMap::forStudienstufe(), m_shown.mode(), weightingsOf(ui))
+        .eintragGeaendert(row, col, ui.Listb->editStart());
+}
+
 void NotenStudienst::Kontrolle_Action()
 {
     ui.Listb->commitEdit();

@@ -92,6 +92,8 @@ public:
     // Handlers.
     void Vorschlag_Action();
     void Kontrolle_Action();
+    // The results the entry just ended in (row, col) gave and no longer give go.
+    void ergebnisseFolgen(int row, int col);
     void Druck_Action() { Druck(false); }
     void Vorschau_Action() { Druck(true); }
     void AutoButton5_Action();

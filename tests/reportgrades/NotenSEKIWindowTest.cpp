@@ -899,3 +899,47 @@ TEST_F(SekiWindowTest, AYearOrExamGradeChangedAfterTheProposalTakesTheTotalItGav
         reportwindow::close<NotenSEKI>();
     }
 }
+
+// A grade typed after "Notenvorschlag" takes away the written mean S and the half-year grade
+// the row's grades gave before, where they now give another; a result they still give, and one
+// typed by hand, stays.
+TEST_F(SekiWindowTest, AGradeTypedAfterTheProposalTakesTheResultsItNoLongerGivesAway)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        bool sStays, gradeStays;
+    } cases[] = {
+        { 5, "1", false, false }, // 1 and 4 give S 2-, with M 3 the grade 3+
+        { 5, "2+", false, true }, // 2+ and 4 give S 3+, with M 3 still the grade 3
+        { 10, "1", true, false }, // S 3 and M 1 give 2+
+        { 6, "", false, false }, // s1 alone gives S 2 and the grade 3+
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.col << " " << c.typed);
+        // class 8 at a Gymnasium, half-year 1 from all partial grades
+        const QString file = list("081-K Deu 1 (Xy).txt", "Gy;1;081;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;11;ABC",
+            { studentLine("Adler, Ben", { { 7, "2" }, { 8, "4" }, { 12, "3" } }),
+                studentLine("Celik, Ece", { { 7, "2" }, { 8, "4" }, { 12, "3" } }) });
+        NotenSEKI* w = openWith(file);
+        SekiGrid* g = w->ui.Listb;
+        {
+            ScriptedDialogs d;
+            w->ui.Vorschlag->click();
+            EXPECT_EQ(d.transcript, QStringList());
+        }
+        const QString S = g->text(0, 9), grade = g->text(0, 11);
+        ASSERT_EQ(S.trimmed(), "3");
+        ASSERT_EQ(grade.trimmed(), "3");
+        {
+            ScriptedDialogs d;
+            typeInto(w, 1, 11, "1", Qt::Key_Return); // Celik's grade by hand
+            typeInto(w, 0, c.col, c.typed, Qt::Key_Return);
+            typeInto(w, 1, c.col, c.typed, Qt::Key_Return);
+        }
+        EXPECT_EQ(g->text(0, 9), c.sStays ? S : QString());
+        EXPECT_EQ(g->text(0, 11), c.gradeStays ? grade : QString());
+        EXPECT_EQ(g->text(1, 11), "1") << "typed by hand: it stays";
+        reportwindow::close<NotenSEKI>();
+    }
+}
