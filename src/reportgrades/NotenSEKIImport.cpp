@@ -6,6 +6,7 @@
 
 #include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ReportRules.h"
 #include "reportgrades/SekiEntry.h"
 #include "reportgrades/SekiImport.h"
 #include "reportgrades/SekiSave.h"
@@ -105,8 +106,13 @@ void NotenSEKI::BevelButton1_Action()
     ui.Listb->commitEdit();
     QStringList refused;
     Namensgleich::Zuordnung gleich;
-    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused, &gleich))
+    // an imported grade takes the results away as a typed one does
+    ReportRules rules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings());
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused, &gleich)) {
+        const QString before = ui.Listb->text(e.row, e.col);
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
+        rules.eintragGeaendert(e.row, e.col, before);
+    }
     m_saved = false;
     Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.

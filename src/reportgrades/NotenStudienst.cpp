@@ -336,10 +336,10 @@ void NotenStudienst::Vorschlag_Action()
     m_saved = false;
 }
 
-void NotenStudienst::ergebnisseFolgen(int row, int col)
+void NotenStudienst::ergebnisseFolgen(int row, int col, const QString& before)
 {
     ReportRules(*ui.Listb, ColumnMap::forStudienstufe(), m_shown.mode(), weightingsOf(ui))
-        .eintragGeaendert(row, col, ui.Listb->editStart());
+        .eintragGeaendert(row, col, before);
 }
 
 void NotenStudienst::Kontrolle_Action()

@@ -118,7 +118,7 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
 {
     StudienstGrid* l = ui.Listb;
     // what the entry changed takes the results it gave away (a refused entry gave nothing)
-    const auto folgen = qScopeGuard([this, row, col] { ergebnisseFolgen(row, col); });
+    const auto folgen = qScopeGuard([this, l, row, col] { ergebnisseFolgen(row, col, l->editStart()); });
     if (l->text(row, col).isEmpty())
         return;
     const QString spalte = StudienstDaten::captions().value(col);
