@@ -468,25 +468,57 @@ QString NotenPrufungenSEKI::punkteNote(int row, int col, const QString& text) co
     return noteAusPunkten(s, thousandths);
 }
 
+QStringList NotenPrufungenSEKI::eintraegeFuer(int row, int result) const
+{
+    QStringList t;
+    if (result == ColExam)
+        t << ui.Listb->Cell(row, ColWritten) << ui.Listb->Cell(row, ColOral);
+    else
+        for (int a = 0; a < 4; ++a)
+            t << ui.Listb->Cell(row, ColPoints + a);
+    return t;
+}
+
 void NotenPrufungenSEKI::eintragGeaendert(int row, int col, const QString& before)
 {
     ExamGrid* g = ui.Listb;
     const QString now = g->Cell(row, col);
     if (now == before)
         return;
+    // entries typed back give back the result they took
+    QVector<Genommen>& taken = m_genommen[row];
+    for (qsizetype i = taken.size() - 1; i >= 0; --i) {
+        const Genommen t = taken[i];
+        if (eintraegeFuer(row, t.col) != t.aus)
+            continue;
+        taken.remove(i);
+        if (!g->Cell(row, t.col).isEmpty())
+            continue;
+        g->setCell(row, t.col, t.ergebnis);
+        if (t.col == ColWritten)
+            eintragGeaendert(row, ColWritten, QString());
+        return;
+    }
     if (col == ColWritten || col == ColOral) {
         // the exam grade the two grades gave goes once they give another (or none)
         const QString written = g->Cell(row, ColWritten);
         const QString oral = g->Cell(row, ColOral);
         const QString gave = col == ColWritten ? NotePruefung(before, oral) : NotePruefung(written, before);
-        if (!gave.isEmpty() && g->Cell(row, ColExam) == gave && NotePruefung(written, oral) != gave)
+        if (!gave.isEmpty() && g->Cell(row, ColExam) == gave && NotePruefung(written, oral) != gave) {
+            QStringList aus = eintraegeFuer(row, ColExam);
+            aus[col == ColWritten ? 0 : 1] = before;
+            m_genommen[row] << Genommen { ColExam, aus, gave };
             g->setCell(row, ColExam, QString());
+        }
     } else if (col >= ColPoints && col < ColPoints + 4) {
         // the written grade the task points gave goes once they give another (or none), and
         // the exam grade with it
         const QString gave = punkteNote(row, col, before);
         const QString written = g->Cell(row, ColWritten);
         if (!gave.isEmpty() && written == gave && punkteNote(row, col, now) != gave) {
+            QStringList aus = eintraegeFuer(row, ColWritten);
+            aus[col - ColPoints] = before;
+            m_genommen[row] << Genommen { ColWritten, aus, gave };
             g->setCell(row, ColWritten, QString());
             eintragGeaendert(row, ColWritten, written);
         }

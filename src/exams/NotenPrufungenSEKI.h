@@ -233,6 +233,16 @@ private:
     // Stadtteilschule every row shows "Ziel MSA", as the reader shows it; switched on again, they
     // come back.
     QHash<int, QPair<QString, QString>> m_stsMarks;
+    // The results an entry took away, by row: the column, the entries it was computed from
+    // and its text; those entries typed back give it back.
+    struct Genommen {
+        int col = -1;
+        QStringList aus;
+        QString ergebnis;
+    };
+    QHash<int, QVector<Genommen>> m_genommen;
+    // The entries a result column is computed from (written and oral grade, or the points).
+    QStringList eintraegeFuer(int row, int result) const;
     bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew
     bool m_unvollstaendig = false; // the list looked cut off when it was read
     int m_shownColumns = 9;

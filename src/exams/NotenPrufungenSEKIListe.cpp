@@ -218,6 +218,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     m_geladen = taken.cells;
     m_geladenSchulform = h.schoolForm;
     m_stsMarks.clear();
+    m_genommen.clear();
     m_ausKursliste = courseList;
     {
         const QSignalBlocker b(ui.verschlu);

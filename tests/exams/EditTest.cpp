@@ -339,6 +339,11 @@ TEST_F(ExamTest, TaskPointsTypedAfterTheWrittenGradeTakeItAndTheExamGradeAway)
     typeOver(w, 0, NotenPrufungenSEKI::ColPoints + 3, "20"); // 59.5 points give another grade
     EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "");
     EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColExam), "");
+    // typed back: both come back
+    typeOver(w, 0, NotenPrufungenSEKI::ColPoints + 3, "10.5");
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E4-");
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColExam), exam);
+    typeOver(w, 0, NotenPrufungenSEKI::ColPoints + 3, "20");
     d.message("Fehler :  Bewertung  Bereich I > 29");
     w->ui.BerechneS->click();
     EXPECT_FALSE(g->Cell(0, NotenPrufungenSEKI::ColWritten).isEmpty());
