@@ -178,6 +178,15 @@ private:
     QString punkteArt(int area) const;
     // The message of task points t refused in row's area a.
     void punkteAbgelehnt(int row, int area, const QString& t) const;
+    // The written grade of a points total (in thousandths), "" for none.
+    static QString noteAusPunkten(ExamRules::Subject s, qint64 thousandths);
+    // The written grade row's task points give, with text in column col ("" for none: no MSA
+    // row, a point refused, no grade for the total).
+    QString punkteNote(int row, int col, const QString& text) const;
+    // A cell of row changed from before: a result the entries gave before the change (the
+    // exam grade of the two grades, the written grade of the task points) and no longer give
+    // is taken away, so no result stands beside entries it was not computed from.
+    void eintragGeaendert(int row, int col, const QString& before);
 
     // The steps of a save.
     // What a save writes: the header line, a line per row, and the pupils without a target.
@@ -231,6 +240,16 @@ private:
     // Stadtteilschule every row shows "Ziel MSA", as the reader shows it; switched on again, they
     // come back.
     QHash<int, QPair<QString, QString>> m_stsMarks;
+    // The results an entry took away, by row: the column, the entries it was computed from
+    // and its text; those entries typed back give it back.
+    struct Genommen {
+        int col = -1;
+        QStringList aus;
+        QString ergebnis;
+    };
+    QHash<int, QVector<Genommen>> m_genommen;
+    // The entries a result column is computed from (written and oral grade, or the points).
+    QStringList eintraegeFuer(int row, int result) const;
     bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew
     bool m_unvollstaendig = false; // the list looked cut off when it was read
     int m_shownColumns = 9;

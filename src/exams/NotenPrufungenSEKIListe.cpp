@@ -222,6 +222,7 @@ bool NotenPrufungenSEKI::nimmListe(const QString& file, const ExamList::Lines& r
     m_geladen = taken.cells;
     m_geladenSchulform = h.schoolForm;
     m_stsMarks.clear();
+    m_genommen.clear();
     m_ausKursliste = courseList;
     {
         const QSignalBlocker b(ui.verschlu);

@@ -551,6 +551,8 @@ void NotenSEKI::Listb_CellLostFocus(int row, int col)
 {
     SekiEntry::cellLeft(
         *ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26, ui.Listb->editStart());
+    ReportRules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings())
+        .eintragGeaendert(row, col, ui.Listb->editStart());
     ui.Listb->viewport()->update();
 }
 

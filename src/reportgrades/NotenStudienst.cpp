@@ -4,6 +4,7 @@
 
 #include "core/CurrentCourse.h"
 #include "core/CourseMode.h"
+#include "core/Gewichtung.h"
 #include "core/ShownCourse.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/ListeOhneSchueler.h"
@@ -288,7 +289,8 @@ void NotenStudienst::gewichtS_TextChange()
         ui.StaticText191->setText(QStringLiteral("gleiche Gew."));
         return;
     }
-    const int n = t.split(u':').size();
+    // the columns the weights stand for (a single share of 100 weighs that many)
+    const int n = ZensurenDat::leseTeilgewichte(t).teile;
     m_shown.kurs.KlausAnz = n;
     if (n == 2)
         ui.StaticText191->setText(QStringLiteral("s1 : s2"));
@@ -319,6 +321,12 @@ void NotenStudienst::Vorschlag_Action()
     c.ausTeilnoten = ui.ausTeilnoten->isChecked();
     rules.Vorschlag(c, [this] { ui.gewicht->setFocus(); });
     m_saved = false;
+}
+
+void NotenStudienst::ergebnisseFolgen(int row, int col, const QString& before)
+{
+    ReportRules(*ui.Listb, ColumnMap::forStudienstufe(), m_shown.mode(), weightingsOf(ui))
+        .eintragGeaendert(row, col, before);
 }
 
 void NotenStudienst::Kontrolle_Action()

@@ -16,6 +16,7 @@
 #include "platform/TextFuncs.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace gm = globalsModule;
 
@@ -116,6 +117,8 @@ void NotenStudienst::Listb_CellClick(int row, int col)
 void NotenStudienst::Listb_CellLostFocus(int row, int col)
 {
     StudienstGrid* l = ui.Listb;
+    // what the entry changed takes the results it gave away (a refused entry gave nothing)
+    const auto folgen = qScopeGuard([this, l, row, col] { ergebnisseFolgen(row, col, l->editStart()); });
     if (l->text(row, col).isEmpty())
         return;
     const QString spalte = StudienstDaten::captions().value(col);

@@ -478,6 +478,8 @@ void NotenVorstufe::Listb_CellTextChange(int row, int col) { VorstufeEntry::cell
 void NotenVorstufe::Listb_CellLostFocus(int row, int col)
 {
     VorstufeEntry::cellLeft(*ui.Listb, row, col, mode(), ui.Listb->editStart());
+    ReportRules(*ui.Listb, ColumnMap::forVorstufe(), mode(), weightings())
+        .eintragGeaendert(row, col, ui.Listb->editStart());
     ui.Listb->viewport()->update();
 }
 

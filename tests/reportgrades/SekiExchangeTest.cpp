@@ -610,3 +610,28 @@ TEST_F(SekiExchangeTest, TheButtonsRunTheirActions)
     PrintPreview::setShowHook({});
     EXPECT_EQ(previews, 1);
 }
+
+// A test list's grade imported after "Notenvorschlag" takes away the S and the half-year grade
+// the row's grades gave and no longer give, as a typed grade does.
+TEST_F(SekiExchangeTest, AnImportedTestGradeTakesTheResultsItNoLongerGivesAway)
+{
+    NotenSEKI* w = open();
+    SekiGrid* g = w->ui.Listb;
+    ASSERT_EQ(g->text(0, 5), "G2");
+    g->setText(0, 10, "G3");
+    ASSERT_TRUE(w->ui.Radio1[0]->isChecked());
+    {
+        ScriptedDialogs d;
+        w->ui.Vorschlag->click();
+    }
+    ASSERT_EQ(g->text(0, 9).trimmed(), "G2");
+    ASSERT_FALSE(g->text(0, 11).isEmpty());
+    w->AutoButton8_Action();
+    w->ui.Check[0]->setChecked(true);
+    ScriptedDialogs d;
+    d.openFile(fixture("A1-091-K Mat 1 (Xy).txt"), "Wählen Sie die Klausurdatei mit den Noten");
+    w->BevelButton1_Action();
+    ASSERT_EQ(g->text(0, 5), "G3");
+    EXPECT_EQ(g->text(0, 9), "");
+    EXPECT_EQ(g->text(0, 11), "");
+}
