@@ -582,7 +582,7 @@ TEST_F(HolidayFileWindow, ASaveOverAChangedFileNamesTheirLineAndAChangeOfFormAsk
         QString named;
     } cases[] = {
         { "changed", "2025;Herbstferien;20.10.2025;31.10.2025\n2026;Osterferien;30.03.2026;10.04.2026\n",
-            "Zeile in der Datei neu: \"2026;Osterferien;30.03.2026;10.04.2026\"; beim Ersetzen fehlt sie wieder" },
+            "Ferientermin „Osterferien“ 2026: in der Datei neu; beim Ersetzen fehlt er" },
         { "form only", "\xEF\xBB\xBF" "2025;Herbstferien;20.10.2025;31.10.2025\r\n", {} },
     };
     for (const auto& c : cases) {
