@@ -788,6 +788,8 @@ Zusammen textZusammen(const QStringList& vorher, const QStringList& jetzt, const
             out.zeilen << ns;
         } else if (ns == rs) {
             out.zeilen << ss;
+        } else if (rs.isEmpty()) {
+            out.zeilen << ns << ss; // lines added at one place on both sides: the file's first
         } else {
             out.beide << QStringLiteral("%1: in der Datei %2, in diesem Fenster %3")
                              .arg(rs.isEmpty() ? QStringLiteral("Neue Zeilen")

@@ -161,9 +161,10 @@ Saetze zeilenSaetze(const QStringList& zeilen, const std::function<QString(const
     const std::function<QString(const QString&)>& wer, const QString& er = QStringLiteral("sie"));
 
 // The lines of a free text with both sides' changes: where the window changed lines and the
-// other side others, with an unchanged line between them, each side's change is kept; where both
-// changed the same lines (or lines next to each other) differently, the lines are named in beide
-// and taken from the side vorrang gives. Lines compared as given.
+// other side others, with an unchanged line between them, each side's change is kept, and lines
+// both added at one place are all kept (the file's first); where both changed the same lines (or
+// lines next to each other) differently, the lines are named in beide and taken from the side
+// vorrang gives. Lines compared as given.
 Zusammen textZusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save, Vorrang vorrang);
 
 // A text's lines as the comparisons take them: a leading byte-order mark gone, blanks at line

@@ -315,6 +315,9 @@ TEST(ListDiffTest, AFreeTextKeepsBothSidesLinesApart)
             { "eins", "Zwei!", "drei", "vier" }, { "eins", "ZWEI", "drei", "vier" }, true },
         { "neighbouring lines", r, { "eins", "ZWEI", "drei", "vier" }, { "eins", "zwei", "DREI", "vier" },
             { "eins", "zwei", "DREI", "vier" }, { "eins", "ZWEI", "drei", "vier" }, true },
+        { "lines added at one place on both sides", r, { "eins", "zwei", "drei", "vier", "fünf" },
+            { "eins", "zwei", "drei", "vier", "sechs" }, { "eins", "zwei", "drei", "vier", "fünf", "sechs" },
+            { "eins", "zwei", "drei", "vier", "fünf", "sechs" }, false },
         { "both wrote the same", r, { "eins", "ZWEI", "drei", "vier" }, { "eins", "ZWEI", "drei", "vier" },
             { "eins", "ZWEI", "drei", "vier" }, { "eins", "ZWEI", "drei", "vier" }, false },
     };
