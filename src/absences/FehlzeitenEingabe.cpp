@@ -926,13 +926,27 @@ void FehlzeitenEingabe::Speichern_Action()
 
 // ---- closing ----------------------------------------------------------------------------------------
 
+QStringList FehlzeitenEingabe::ungesichert() const
+{
+    // the students whose days differ from the page as it was filled
+    const QVector<AbsenceRecords::StudentRow> rows = gridRows();
+    QStringList wer;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (i >= m_pageAsShown.size() || !(rows[i] == m_pageAsShown[i]))
+            wer << rows[i].name.trimmed();
+    if (wer.isEmpty())
+        return {};
+    return { QStringLiteral("Fehlzeiten: %1")
+                 .arg(wer.size() > 3 ? QStringLiteral("%1 Schüler").arg(wer.size()) : wer.join(QStringLiteral("; "))) };
+}
+
 bool FehlzeitenEingabe::pageMayGo(bool closing)
 {
     if (m_saved)
         return true;
     bool drop = false;
     if (closing) {
-        switch (App::frageEnde()) {
+        switch (App::frageEnde(ungesichert())) {
         case App::Ende::Schliessen: return true;
         case App::Ende::Sichern: return FehlzSpeichern();
         case App::Ende::Abbrechen: return false;

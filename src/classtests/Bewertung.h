@@ -74,6 +74,8 @@ public:
     // Writes the rows into the current student's file when something is unsaved; true when nothing
     // had to be written or the file was written.
     bool sichern();
+    // What is unsaved, for the close question: the student and the rows changed.
+    QStringList ungesichert() const;
     // The comment of task row k as it is written: the editor's text with its line and paragraph
     // breaks as "\n" and every other character kept (no-break spaces too).
     QString kommentar(int k) const;

@@ -1,6 +1,7 @@
 #include "controls/RemarkEditor.h"
 
 #include "controls/AutoButton.h"
+#include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
 #include "platform/EdgeLocks.h"
@@ -108,18 +109,39 @@ RemarkFiles::StoreResult RemarkEditor::PushButton1_Action()
                                                                       : RemarkFiles::Kind::Remark;
     QString surname, firstName;
     RemarkFiles::splitName(title.mid(11), surname, firstName);
-    return RemarkFiles::storeNote(kind, surname, firstName, ui.TextArea1->toPlainText(),
-        m_hasCourse ? m_place : RemarkFiles::Place {}, m_stamp ? &*m_stamp : nullptr, m_textRead);
+    const QString text = ui.TextArea1->toPlainText();
+    QString geschrieben;
+    const RemarkFiles::StoreResult r = RemarkFiles::storeNote(kind, surname, firstName, text,
+        m_hasCourse ? m_place : RemarkFiles::Place {}, m_stamp ? &*m_stamp : nullptr, m_textRead, &geschrieben);
+    if (r == RemarkFiles::StoreResult::Stored && m_stamp && !geschrieben.isNull()) {
+        // the window holds the file as written, the other side's lines kept by a merge too
+        m_textRead = geschrieben;
+        if (geschrieben != text)
+            ui.TextArea1->setPlainText(geschrieben);
+    }
+    return r;
 }
 
 void RemarkEditor::CheckBox1_Action() { globalsModule::verschluesseltAnm = ui.CheckBox1->isChecked(); }
 
 void RemarkEditor::Ausgang11_Action() { close(); }
 
+bool RemarkEditor::ungesichert() const
+{
+    // only a note read from its file (openNote) with its save shown; a caller that puts a text
+    // in takes it back itself
+    return m_stamp && !ui.PushButton1->isHidden() && ui.TextArea1->toPlainText() != m_textRead.value_or(QString());
+}
+
 void RemarkEditor::closeEvent(QCloseEvent* e)
 {
-    globalsModule::windowisopen = false;
-    e->accept();
+    App::closeIf(e, QStringLiteral("Preview1"), [this] {
+        return App::mayClose({}, [this] { return !ungesichert(); },
+            [this] { return PushButton1_Action() == RemarkFiles::StoreResult::Stored; },
+            [this] { return QStringList { windowTitle() }; });
+    });
+    if (e->isAccepted())
+        globalsModule::windowisopen = false;
 }
 
 void registerWindow_Preview1() { registerWindow<RemarkEditor>(QStringLiteral("Preview1")); }

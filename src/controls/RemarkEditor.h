@@ -63,6 +63,8 @@ protected:
 private:
     void Open();
     void setTextSize(double size);
+    // The note read from its file holds typed text not saved.
+    bool ungesichert() const;
 
     RemarkFiles::Place m_place;
     // What openNote read of the note's file, and the text it found: a save asks before it

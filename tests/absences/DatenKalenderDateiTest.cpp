@@ -601,7 +601,7 @@ TEST_F(HolidayFileWindow, ASaveOverAChangedFileNamesTheirLineAndAChangeOfFormAsk
         QString named;
     } cases[] = {
         { "changed", "2025;Herbstferien;20.10.2025;31.10.2025\n2026;Osterferien;30.03.2026;10.04.2026\n",
-            "Zeile in der Datei neu: \"2026;Osterferien;30.03.2026;10.04.2026\"; beim Ersetzen fehlt sie wieder" },
+            "Ferientermin „Osterferien“ 2026: in der Datei neu; beim Ersetzen fehlt er" },
         { "form only", "\xEF\xBB\xBF" "2025;Herbstferien;20.10.2025;31.10.2025\r\n", {} },
     };
     for (const auto& c : cases) {
@@ -661,4 +661,25 @@ TEST_F(OtherDaysWindow, AnExportOverItsChangedFileNamesTheirLineAndAChangeOfForm
             EXPECT_EQ(readFile("out/Termine 2025.txt"), theirs);
         }
     }
+}
+
+// An export over its own file that another program added a line to since: "Beides behalten" (the
+// default) writes the day the calendar gained after the other program's line.
+TEST_F(OtherDaysWindow, AnExportOverItsChangedFileKeepsTheOtherProgramsLineByDefault)
+{
+    QDir().mkpath(path("out"));
+    addRows({"1|1|A|Prüfungstag|03.03.2026|~"});
+    DatenKalender* w = open();
+    exportAs(w, "Texte+Daten", path("out"));
+    writeFile("out/Termine 2025.txt", readFile("out/Termine 2025.txt") + "Elternabend;01.12.2025;\n");
+    addRows({"2|1|A|Studientag|02.02.2026|~"});
+    ScriptedDialogs d;
+    d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+    d.folder(path("out"));
+    d.message("Die Datei \"Termine 2025.txt\" wurde geändert", ScriptedDialogs::Return);
+    QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_TRUE(d.transcript.join('\n').contains("Mit \"Beides behalten\"")) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(QString::fromUtf8(readFile("out/Termine 2025.txt")).replace("\r\n", "\n"),
+        "Termine 1. Semester\nPrüfungstag;03.03.2026;\nElternabend;01.12.2025;\nStudientag;02.02.2026;\n");
 }

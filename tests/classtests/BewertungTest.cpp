@@ -215,6 +215,9 @@ TEST_F(BewertungTest, CloseBoxAsksAndAFailedReadIsNeverOverwritten)
     QTest::keyClicks(b->ui.Note[0], "7");
     d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
     EXPECT_TRUE(b->close());
+    // the question names the student and the rows not saved
+    EXPECT_TRUE(d.transcript.join('\n').contains("Nicht gesichert:\nSchulz, Bo: Punkte 1"))
+        << d.transcript.join('\n').toStdString();
     EXPECT_EQ(QString::fromUtf8(FileIO::readBytes(texte() + "/Schulz_Bo")).split('\n').value(1), "7");
     QApplication::processEvents();
     EXPECT_FALSE(Bewertung::exists());
@@ -442,8 +445,7 @@ TEST_F(BewertungTest, ASaveOverAChangedTextNamesItsLinesAndAChangeOfFormAsksNoth
         QStringList named;
     } cases[] = {
         { "changed", "sehr gut\n3\n",
-            { "Zeile in der Datei neu: \"sehr gut\"; beim Ersetzen fehlt sie wieder",
-                "Zeile aus der Datei gelöscht: \"gut\"; beim Ersetzen steht sie wieder darin" } },
+            { "Kommentar 1: in der Datei geändert; beim Ersetzen wieder der Text, den dieses Fenster gelesen hat" } },
         { "form only", "\xEF\xBB\xBFgut\r\n3\r\n", {} },
     };
     for (const auto& c : cases) {

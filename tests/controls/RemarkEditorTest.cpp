@@ -244,3 +244,49 @@ TEST_F(EditorTest, NoteThatCannotBeReadCannotBeSavedOver)
     p->openNote(RemarkFiles::Kind::Remark, "Kahn, Ole");
     EXPECT_FALSE(p->ui.PushButton1->isHidden());
 }
+
+// A note read from its file and typed into is not dropped unasked: the close names it,
+// "Abbrechen" (Escape) keeps the window, "Daten sichern" stores the note and closes. A note left
+// as read, or a text put in by a caller, closes without a word.
+TEST_F(EditorTest, ClosingOverATypedNoteNamesItAndOffersToSaveIt)
+{
+    RemarkEditor* p = open();
+    {
+        ScriptedDialogs d;
+        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+    }
+    p->ui.TextArea1->setPlainText("Arbeitet gut mit.");
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", ScriptedDialogs::Escape);
+        EXPECT_FALSE(p->close());
+        EXPECT_EQ(d.pending(), 0);
+        EXPECT_EQ(d.transcript.value(0), "Wollen Sie das Fenster wirklich schließen? | Nicht gesicherte Daten gehen "
+                                         "verloren.\nNicht gesichert:\nAnmerkung: Berg, Anna M.");
+    }
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(globalsModule::windowisopen);
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        EXPECT_TRUE(p->close());
+        EXPECT_EQ(d.pending(), 0);
+    }
+    EXPECT_EQ(bytes(remark("txt")), QByteArray("Arbeitet gut mit.\n"));
+    EXPECT_FALSE(globalsModule::windowisopen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    p = open();
+    {
+        ScriptedDialogs d;
+        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+    }
+    ScriptedDialogs d;
+    EXPECT_TRUE(p->close()) << d.transcript.join(" / ").toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p = open();
+    p->putNote("Hinweis", "ein fester Text");
+    p->ui.TextArea1->setPlainText("geändert");
+    EXPECT_TRUE(p->close()) << d.transcript.join(" / ").toStdString();
+    EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join(" / ").toStdString();
+}

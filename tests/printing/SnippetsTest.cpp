@@ -463,7 +463,7 @@ TEST_F(Snippets, AFileChangedSinceReadingIsNotReplacedUnasked)
         ASSERT_EQ(d.transcript.size(), 1);
         EXPECT_TRUE(d.transcript[0].contains("Seit dieses Fenster die Zusatztexte gelesen hat, wurde in der Datei "
                                              "geändert:\nZusatztext (3: Wandertag): in der Datei neu; beim Ersetzen "
-                                             "fehlt er\nMit \"Abbrechen\""))
+                                             "fehlt er\nMit \"Beides behalten\""))
             << qPrintable(d.transcript[0]);
         EXPECT_FALSE(d.transcript[0].contains("Elternabend")) << qPrintable(d.transcript[0]);
     }
@@ -491,7 +491,7 @@ TEST_F(Snippets, AFileChangedSinceReadingIsNotReplacedUnasked)
         d.message("wurde geändert", "Abbrechen");
         save(pal, "3: Mehr", "Mehr Text");
         ASSERT_EQ(d.transcript.size(), 1);
-        EXPECT_TRUE(d.transcript[0].contains("geändert:\n" + c.named + "\nMit")) << qPrintable(d.transcript[0]);
+        EXPECT_TRUE(d.transcript[0].contains("geändert:\n" + c.named + "\nMit \"Beides behalten\"")) << qPrintable(d.transcript[0]);
         EXPECT_EQ(readFile("Listen_Vorlagen/Zusatztexte.txt"), c.theirs);
     }
     {
