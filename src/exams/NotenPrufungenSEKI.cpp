@@ -478,7 +478,6 @@ void NotenPrufungenSEKI::openTopic(int row)
         return;
     }
     const QString name = ui.Listb->Cell(row, ColName);
-    gm::SchuelerName = name;
     // A topic's file is named after the student alone; the course's names tell two students
     // whose topic would be one file.
     const RemarkFiles::Place c =

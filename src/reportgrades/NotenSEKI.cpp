@@ -541,7 +541,6 @@ bool NotenSEKI::Listb_CellClick(int row, int col)
 void NotenSEKI::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
-    gm::SchuelerName = name;
     RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, remarkCourse());
 }
 

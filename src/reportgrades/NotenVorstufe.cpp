@@ -471,7 +471,6 @@ void NotenVorstufe::Listb_CellClick(int row, int col)
 void NotenVorstufe::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
-    gm::SchuelerName = name;
     const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
     RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, c);
 }

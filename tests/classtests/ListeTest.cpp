@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,7 +130,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
     EXPECT_EQ(w->ui.lehrername->text(), "Herr Xy");
     EXPECT_TRUE(w->sicher());
     // The list names no course list file any more.
-    EXPECT_TRUE(gm::NotendateiName.isEmpty());
+    EXPECT_TRUE(CurrentCourse::datei().isEmpty());
     EXPECT_TRUE(gm::HjDateiname.isEmpty());
     EXPECT_TRUE(gm::KlausurDateiname.value(1).isEmpty());
     EXPECT_EQ(gm::pfad, course) << "loading leaves the course's file as it was";
@@ -170,8 +171,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         ASSERT_TRUE(w->Sichern());
     }
     const QStringList before = table(w);
-    const QString kursNam = gm::KursNam, notenDatei = gm::NotendateiName, pfad = gm::pfad;
-    const QString ordner = gm::Ordner;
+    const QString kursNam = gm::KursNam, datei = CurrentCourse::datei(), pfad = gm::pfad;
     const int k = gm::KGroesse;
 
     QString many = "Gy;S3;P1;Bio;X;1;P\n;\n;\n;\n";
@@ -214,9 +214,8 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         EXPECT_EQ(w->ui.S[1]->text(), "Geometrie") << c.name;
         EXPECT_EQ(w->ui.ArbeitNr->text(), "3") << c.name;
         EXPECT_EQ(gm::KursNam, kursNam) << c.name;
-        EXPECT_EQ(gm::NotendateiName, notenDatei) << c.name;
+        EXPECT_EQ(CurrentCourse::datei(), datei) << c.name;
         EXPECT_EQ(gm::pfad, pfad) << c.name;
-        EXPECT_EQ(gm::Ordner, ordner) << c.name << ": the course's folder";
         EXPECT_EQ(gm::KGroesse, k) << c.name;
         EXPECT_TRUE(w->sicher()) << c.name;
         EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/" + QString(c.name))), c.text) << c.name;
@@ -376,8 +375,8 @@ TEST_F(ArbeitTest, SavingKeepsTheWindowsOwnCourseAndTheCourseLevel)
     EXPECT_TRUE(
         QString::fromUtf8(readFile("A1-x.txt")).startsWith("StS;081;K;Mathematik 1;Herr Xy;1;P\n"));
     EXPECT_EQ(gm::KursNiveau, 2) << "the course keeps its level";
-    // The list names of the course follow the course list, not the test list saved.
-    EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
+    // The course is still the course list's, not the test list saved.
+    EXPECT_EQ(QFileInfo(CurrentCourse::datei()).absolutePath(), dir() + "/Kurse");
 }
 
 // The list names the course's stage as its other lists do: a course list whose name gives no
@@ -412,17 +411,18 @@ TEST_F(ArbeitTest, TheListHeaderNamesTheStageTheCourseHas)
     }
 }
 
-// A load the teacher cancels leaves the course's folder the course list's.
+// A load the teacher cancels leaves the course the course list's.
 TEST_F(ArbeitTest, ACancelledLoadLeavesTheCoursesFolder)
 {
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
-    ASSERT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
+    const QString datei = CurrentCourse::datei();
+    ASSERT_EQ(QFileInfo(datei).absolutePath(), dir() + "/Kurse");
     ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
     gm::PfadKlausur = QDir::toNativeSeparators(path("Arbeiten"));
     ScriptedDialogs d;
     d.openFile("", "Wählen Sie die Datei mit der Arbeit");
     w->Import_Action();
-    EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
+    EXPECT_EQ(CurrentCourse::datei(), datei);
 }
 
 // A list the reader refuses, loaded by the load button or at the opening, moves neither the
