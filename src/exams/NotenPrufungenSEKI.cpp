@@ -482,7 +482,7 @@ void NotenPrufungenSEKI::openTopic(int row)
     // whose topic would be one file.
     const RemarkFiles::Place c =
         RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten);
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Topic, name, c);
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Topic, name, c });
 }
 
 bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)

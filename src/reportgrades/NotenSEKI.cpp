@@ -541,7 +541,7 @@ bool NotenSEKI::Listb_CellClick(int row, int col)
 void NotenSEKI::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, remarkCourse());
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Remark, name, remarkCourse() });
 }
 
 void NotenSEKI::Listb_CellTextChange(int row, int col)

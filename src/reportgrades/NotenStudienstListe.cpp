@@ -131,5 +131,5 @@ void NotenStudienst::showRemark(int row)
 {
     const QString name = ui.Listb->text(row, GradeEntry::NameCell);
     const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, c);
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Remark, name, c });
 }

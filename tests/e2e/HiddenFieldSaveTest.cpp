@@ -320,7 +320,7 @@ std::vector<Writer> writers()
             QDir().mkpath(t.path("Listen/SEKI"));
             gm::PfadNoten = t.path("Listen/SEKI");
             RemarkEditor* p = shown<RemarkEditor>();
-            p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+            p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", RemarkFiles::Place::current() });
             QTextEdit* e = p->ui.TextArea1;
             e->setFocus();
             e->moveCursor(QTextCursor::End);

@@ -405,7 +405,7 @@ std::vector<Pair> pairs()
         gm::PfadNoten = t.path("Listen/SEKI");
         remarkFile = t.writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "alt\n");
         RemarkEditor* p = shown<RemarkEditor>();
-        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+        p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", RemarkFiles::Place::current() });
         EXPECT_EQ(p->ui.TextArea1->toPlainText(), "alt");
         return remarkFile;
     };
