@@ -24,7 +24,7 @@ inline QStringList snapshot()
       << GewKlaus2 << GewichtLfkKl << GewHj << GewPrfg << Thema << WostSum << n(WostSum1)
       << n(WostSum2) << n(ArtBerechn) << schulekurz << b(hjversetzt) << b(pruefung) << Tutor
       << n(KGroesse) << CurrentCourse::datei() << HjDateiname << KlausurDateiname.join(u'|')
-      << GemerkteKlausurliste << pfad << PfadNoten << PfadNotenSEKII
+      << pfad << PfadNoten << PfadNotenSEKII
       << b(CurrentCourse::verschluesselt()) << b(clip)
       << b(CurrentCourse::herkunft() == CurrentCourse::Herkunft::Zwischenablage);
     s << n(SchDat.size());

@@ -3,6 +3,8 @@
 #include "core/Grades.h"
 #include "core/CurrentCourse.h"
 
+#include <vector>
+
 namespace globalsModule {
 
 namespace {
@@ -58,7 +60,6 @@ bool KursAusKursliste = false;
 
 QString HjDateiname;
 QStringList KlausurDateiname = QStringList(6);
-QString GemerkteKlausurliste;
 QString pfad;
 
 
@@ -95,12 +96,23 @@ int Jahr = 0;
 QStringList Faecher = QStringList(26);
 Database TermineDB;
 
+namespace
+{
+std::vector<void (*)()>& resets()
+{
+    static std::vector<void (*)()> r;
+    return r;
+}
+} // namespace
+
+void resetWith(void (*reset)()) { resets().push_back(reset); }
+
 void resetAllForTests()
 {
     for (QString* s :
          {&Schulform, &StufeKurz, &stufe, &KuA, &KursNam, &Fachnam, &Fachkurz, &KursNr, &LehrerNam,
           &Lehrerkurz, &StuPlan, &GewKlaus1, &GewKlaus2, &GewichtLfkKl, &GewHj, &GewPrfg, &Thema,
-          &WostSum, &schulekurz, &Tutor, &HjDateiname, &GemerkteKlausurliste,
+          &WostSum, &schulekurz, &Tutor, &HjDateiname,
           &pfad, &PfadNoten, &PfadNotenSEKII, &PfadHj,
           &PfadKlausur, &PfadFehlz, &PfadKomp, &PfadAbitur, &PfadPoP, &PfadPruefnoten,
           &PfadStandard, &PfadProgrammordner, &ProgrammOrdner, &DBPfad, &KompFolder, &OrdnSchKomp,
@@ -124,6 +136,8 @@ void resetAllForTests()
     TermineDB.close();
     CurrentCourse::leeren();
     CurrentCourse::setzeAnfangsform(false);
+    for (void (*reset)() : resets())
+        reset();
 }
 
 } // namespace globalsModule

@@ -67,7 +67,6 @@ extern bool KursAusKursliste;
 // ---- List file names of the current course ----
 extern QString HjDateiname;
 extern QStringList KlausurDateiname; // 0..5, elements 1..4 used: the test-list names proposed
-extern QString GemerkteKlausurliste; // the class-test list read or saved last, opened again
 extern QString pfad;     // course list file loaded or saved last (or a folder before a dialog)
 
 // ---- Folders and settings ----
@@ -111,7 +110,10 @@ extern int Jahr;
 extern QStringList Faecher; // 0..25
 extern Database TermineDB;
 
-// Restores every global to its start value; tests use it between cases.
+// Restores every global to its start value, and every value kept beside them (resetWith);
+// tests use it between cases.
 void resetAllForTests();
+// A value a window keeps for the whole program run (a remembered list) starts anew with them.
+void resetWith(void (*reset)());
 
 } // namespace globalsModule

@@ -30,7 +30,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
         QStringList(
             { "Adam, Eva;;;;;;;;;;;;", "Berg, Jan;;;;;;;;;;;;", "Celik, Ece;;;;;;;;;;;;" }));
     EXPECT_EQ(tags(w), QList<int>({ 1, 3, 4 })) << "the blank student is skipped, not shifted";
-    EXPECT_EQ(gm::GemerkteKlausurliste, kList);
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, kList);
     EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 1");
     EXPECT_EQ(w->ui.lehrername->text(), "Herr Xy");
     EXPECT_TRUE(w->ui.CheckBox2->isChecked()) << "a G course";
@@ -220,7 +220,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         EXPECT_TRUE(w->sicher()) << c.name;
         EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/" + QString(c.name))), c.text) << c.name;
         // a refused list is not remembered: a later save proposes the list read last
-        EXPECT_EQ(gm::GemerkteKlausurliste, "A3-gut.txt") << c.name;
+        EXPECT_EQ(NoteArbeit::gemerkt().liste, "A3-gut.txt") << c.name;
     }
 
     // A document is not read at all.
@@ -230,7 +230,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
     d.message("Falsches Format. Es muss eine reine Textdatei sein.");
     w->Import_Action();
     EXPECT_EQ(table(w), before);
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A3-gut.txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "A3-gut.txt");
 }
 
 TEST_F(ArbeitTest, LoadedListSetsTheCourse)
@@ -438,7 +438,7 @@ TEST_F(ArbeitTest, ARefusedLoadMovesNeitherTheTestFolderNorTheRememberedList)
         if (atOpening) {
             CurrentCourse::leeren();
             gm::PfadKlausur = folder;
-            gm::GemerkteKlausurliste = "A1-gemerkt.txt";
+            NoteArbeit::merken(QFileInfo(QDir::fromNativeSeparators(folder) + "/A1-gemerkt.txt"));
             ScriptedDialogs d;
             d.allowAnyMessage();
             d.message(kAsk, "Laden");
@@ -447,14 +447,14 @@ TEST_F(ArbeitTest, ARefusedLoadMovesNeitherTheTestFolderNorTheRememberedList)
         } else {
             w = openNew(courseFile({ "Adam, Eva;8a" }));
             gm::PfadKlausur = folder;
-            gm::GemerkteKlausurliste = "A1-gemerkt.txt";
+            NoteArbeit::merken(QFileInfo(QDir::fromNativeSeparators(folder) + "/A1-gemerkt.txt"));
             ScriptedDialogs d;
             d.allowAnyMessage();
             d.openFile(bad, "Wählen Sie die Datei mit der Arbeit");
             w->Import_Action();
         }
         EXPECT_EQ(gm::PfadKlausur, folder);
-        EXPECT_EQ(gm::GemerkteKlausurliste, "A1-gemerkt.txt");
+        EXPECT_EQ(NoteArbeit::gemerkt().liste, "A1-gemerkt.txt");
         ScriptedDialogs quiet;
         quiet.allowAnyMessage();
         delete w;
@@ -473,7 +473,7 @@ TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
     // nor do the class-test folder and the remembered list move
     const QString folder = QDir::toNativeSeparators(path("Anderswo"));
     gm::PfadKlausur = folder;
-    gm::GemerkteKlausurliste = "A1-gemerkt.txt";
+    NoteArbeit::merken(QFileInfo(QDir::fromNativeSeparators(folder) + "/A1-gemerkt.txt"));
     expectWriteFault(
         target,
         [&](ScriptedDialogs& d) {
@@ -485,7 +485,7 @@ TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
         "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
     EXPECT_FALSE(w->sicher()) << "a failed save leaves the window unsaved";
     EXPECT_EQ(gm::PfadKlausur, folder);
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A1-gemerkt.txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "A1-gemerkt.txt");
 }
 ZEL_WRITE_FAULTS(TestListSaveFaults);
 
@@ -497,7 +497,7 @@ TEST_F(ArbeitTest, AnEmptyWindowSavesNothingAndSaysSo)
                                          "Adam, Eva;7;;;;;;;;;;7;G3\n");
     const QByteArray before = readFile(QString("Arbeiten/") + kList);
     CurrentCourse::leeren(); // after the exit button
-    gm::GemerkteKlausurliste = kList;
+    NoteArbeit::merken(QFileInfo(good));
     gm::PfadKlausur = QDir::toNativeSeparators(QFileInfo(good).absolutePath());
     NoteArbeit* w = nullptr;
     {

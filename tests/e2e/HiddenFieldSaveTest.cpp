@@ -176,7 +176,7 @@ std::vector<Writer> writers()
                             "Adam, Eva;9;9;;;;;;;;;18;E1;Notiz\nBerg, Jan;5;4;;;;;;;;;9;E4-;Notiz\n";
     const QByteArray fiveCorners = replaced(test, "\n85;70;55;40;25;10;\n", "\n85;70;55;40;25;;\n");
     const auto classTest = [](OtherCourseTest&, const QString& abs) {
-            gm::GemerkteKlausurliste.clear();
+            NoteArbeit::vergessen();
             NoteArbeit* a = nullptr;
             {
                 ScriptedDialogs d;

@@ -259,7 +259,7 @@ std::vector<Pair> pairs()
     classTest.name = "ClassTestListAfterOtherProgram";
     classTest.open = [](SaveOver& t) {
         const QString f = t.writeFile("Arbeiten/A1-Liste.txt", kTestList);
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         ScriptedDialogs d;
         d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
         d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
