@@ -36,9 +36,6 @@ namespace {
 
 using ListFile::lineEnd;
 
-// What the class-test window hands over for the next opening.
-std::optional<BewertungAuftrag> g_uebergabe;
-
 QString studentName(const QStringList& schueler, int n)
 {
     return n >= 1 ? schueler.value(n) : QString();
@@ -66,8 +63,20 @@ void registerWindow_Bewertung()
     registerWindow<Bewertung>(QStringLiteral("Bewertung"));
 }
 
-Bewertung::Bewertung()
-    : QWidget(nullptr)
+// The current course's students, from the first.
+static BewertungAuftrag ausDemKurs()
+{
+    BewertungAuftrag a;
+    const Kurs k = ShownCourse::nimmAktuellen().kurs;
+    for (int i = 1; i <= k.KGroesse && i < k.SchDat.size(); ++i)
+        a.schueler << k.SchDat[i].value(1);
+    return a;
+}
+
+Bewertung::Bewertung() : Bewertung(ausDemKurs()) { }
+
+Bewertung::Bewertung(const BewertungAuftrag& auftrag)
+    : QWidget(nullptr), m_auftrag(auftrag)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -88,25 +97,8 @@ Bewertung::Bewertung()
 
 Bewertung::~Bewertung() = default;
 
-Bewertung* Bewertung::oeffnen(const BewertungAuftrag& auftrag)
-{
-    if (!exists())
-        g_uebergabe = auftrag;
-    Bewertung* b = instance();
-    g_uebergabe.reset();
-    return b;
-}
-
 void Bewertung::Event_Open()
 {
-    if (g_uebergabe) {
-        m_auftrag = *g_uebergabe;
-    } else {
-        // opened by itself: the students of the program-wide course
-        const Kurs k = ShownCourse::nimmAktuellen().kurs;
-        for (int i = 1; i <= k.KGroesse && i < k.SchDat.size(); ++i)
-            m_auftrag.schueler << k.SchDat[i].value(1);
-    }
     for (int i = 0; i < BewertungUi::Rows; ++i) {
         const QString name = m_auftrag.aufgaben[i];
         const int max = m_auftrag.maxima[i];

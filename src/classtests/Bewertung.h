@@ -48,14 +48,14 @@ struct BewertungAuftrag {
 class Bewertung : public QWidget, public SingleInstance<Bewertung> {
     Q_OBJECT
 public:
+    // Steps through the current course's students, from the first.
     Bewertung();
+    // Opens with what the class-test window hands over (instanceWith(auftrag)).
+    explicit Bewertung(const BewertungAuftrag& auftrag);
     ~Bewertung() override;
 
     BewertungUi ui;
 
-    // Opens the window (or brings the open one) with what the class-test window hands over.
-    // A window opened without it steps through the current course's students, from the first.
-    static Bewertung* oeffnen(const BewertungAuftrag& auftrag);
     const BewertungAuftrag& auftrag() const { return m_auftrag; }
     BewertungAuftrag& auftrag() { return m_auftrag; } // for a check that steps on its own
     int nummer() const { return m_nummer; } // the student shown

@@ -149,7 +149,7 @@ void NoteArbeit::Event_Open()
     takeCourseHeader();
 
     const bool search
-        = gm::KGroesse != 0 && !gm::PfadKlausur.isEmpty() && !gm::GemerkteKlausurliste.isEmpty();
+        = gm::KGroesse != 0 && !gm::PfadKlausur.isEmpty() && !s_gemerkt.liste.isEmpty();
     if (search) {
         const QFileInfo folder(QDir::fromNativeSeparators(gm::PfadKlausur));
         if (folder.isDir()) {
@@ -157,15 +157,15 @@ void NoteArbeit::Event_Open()
             auto present = [&dir](const QString& name) {
                 return !name.isEmpty() && QFileInfo(dir.filePath(name)).isFile();
             };
-            if (present(gm::GemerkteKlausurliste) && gemerktFuerDenKurs()) {
-                Datenlesen(dir.filePath(gm::GemerkteKlausurliste));
+            if (present(s_gemerkt.liste) && s_gemerkt.fuerDenKurs()) {
+                Datenlesen(dir.filePath(s_gemerkt.liste));
             } else if (CurrentCourse::herkunft() == CurrentCourse::Herkunft::Datei) {
                 // The list with the highest test number named after the course's file (a
                 // clipboard list or a names-only course has none of its own).
                 for (int n = 4; n >= 1; --n) {
                     const QString name = gm::KlausurDateiname.value(n);
                     if (present(name)) {
-                        gm::GemerkteKlausurliste = name;
+                        s_gemerkt.liste = name;
                         Datenlesen(dir.filePath(name));
                         break;
                     }
@@ -207,21 +207,23 @@ void NoteArbeit::Event_Open()
 
 namespace
 {
-// The replacement of the program-wide course (ShownCourse::stand) the remembered test list
-// was read or started under: it is that course's list, reopened only while that course is the
-// current one.
-quint64 s_gemerktBei = 0;
+// The remembered list is the program run's: it starts anew with the globals.
+const bool s_vergessenMitDenGlobalen = (gm::resetWith([] { NoteArbeit::vergessen(); }), true);
 } // namespace
+
+NoteArbeit::Gemerkt NoteArbeit::s_gemerkt;
 
 void NoteArbeit::arbeitGemerkt()
 {
-    s_gemerktBei = ShownCourse::stand();
+    s_gemerkt.bei = ShownCourse::stand();
 }
 
-bool NoteArbeit::gemerktFuerDenKurs()
+bool NoteArbeit::Gemerkt::fuerDenKurs() const
 {
-    return s_gemerktBei != 0 && s_gemerktBei == ShownCourse::stand();
+    return bei != 0 && bei == ShownCourse::stand();
 }
+
+void NoteArbeit::vergessen() { s_gemerkt = {}; }
 
 void NoteArbeit::takeCourseHeader()
 {
@@ -299,7 +301,7 @@ void NoteArbeit::NeueListe()
         ui.S[k]->clear();
         ui.pz[k]->clear();
     }
-    gm::GemerkteKlausurliste = gm::KlausurDateiname.value(1);
+    s_gemerkt.liste = gm::KlausurDateiname.value(1);
     arbeitGemerkt();
     ui.stufe1->setText(kurs.stufe);
     ui.Kursart->setText(kurs.KuA);

@@ -139,9 +139,19 @@ public:
     // The test list.
     bool Sichern(); // true when the list was written
     bool Datenlesen(const QString& file); // true when the list was read into the window
+    // The test list read or saved last, opened again at the next opening: its name in the
+    // class-test folder and the replacement of the program-wide course (ShownCourse::stand) it
+    // was read or started under; it is reopened only while that course is the current one.
+    struct Gemerkt {
+        QString liste;
+        quint64 bei = 0;
+        bool fuerDenKurs() const;
+    };
+    static const Gemerkt& gemerkt() { return s_gemerkt; }
+    static void vergessen(); // nothing remembered
     // A list read or written: its folder becomes the class-test folder (in the preferences),
     // its name the remembered test list.
-    void merken(const QFileInfo& list);
+    static void merken(const QFileInfo& list);
     void NeueListe();
 
     // Input mode, course level, grade scales and thresholds.
@@ -254,10 +264,10 @@ private:
     void zeilenAusListe(const TestList::Content& c);
     void alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c);
     void takeCourseHeader();
-    // The test list remembered (gm::GemerkteKlausurliste) belongs to the current course, as it
-    // stands now: a load or a new list in this window, no other course loaded since.
+    // The test list remembered belongs to the current course, as it stands now: a load or a
+    // new list in this window.
     static void arbeitGemerkt();
-    static bool gemerktFuerDenKurs();
+    static Gemerkt s_gemerkt;
     void connectDruck(); // print panel and assessment-text buttons
     // The printout chosen in the print panel, previewed or printed; the message when none is.
     void drucken(bool vorschau, const QString& nichtsGewaehlt);

@@ -154,7 +154,7 @@ bool NoteArbeit::Sichern()
     // the dialog asks nothing before an existing file is replaced: the check below asks over a
     // file this window did not read or write, none over its own list
     const QString chosen = Dialogs::saveFile(
-        title, eigenerName(gm::GemerkteKlausurliste, nr), ListFile::startFolder(gm::PfadKlausur), {}, false);
+        title, eigenerName(s_gemerkt.liste, nr), ListFile::startFolder(gm::PfadKlausur), {}, false);
     if (chosen.isEmpty())
         return false;
 
@@ -254,7 +254,7 @@ void NoteArbeit::merken(const QFileInfo& list)
 {
     gm::PfadKlausur = QDir::toNativeSeparators(list.absolutePath());
     gm::prefspeichern(gm::pref);
-    gm::GemerkteKlausurliste = list.fileName();
+    s_gemerkt.liste = list.fileName();
 }
 
 bool NoteArbeit::Datenlesen(const QString& file)

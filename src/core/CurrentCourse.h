@@ -23,7 +23,7 @@ void ausZwischenablage(const Kurs& k);
 // the list file the names came from ("" for a course typed in).
 void ohneDatei(const Kurs& k, const QString& liste = {});
 // Every replacement but the clipboard's sets the list names that follow the course's file
-// (NotendateiName, Ordner, HjDateiname, KlausurDateiname): from the file read or saved, none for
+// (HjDateiname, KlausurDateiname): from the file read or saved, none for
 // a course without one.
 // No course is current any more (no students).
 void leeren();

@@ -1,3 +1,4 @@
+// The half-year list file format: its reader, its checks and its writer.
 #include "core/HalfYearList.h"
 
 #include "core/Helpers.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The half-year list: the file of one half-year grade list. Line 1 the course header (6 fields),
+// The half-year list file format alone (no window): one half-year grade list. Line 1 the header,
 // line 2 the fourteen column headings (headings 1 to 4 end in "(s)" for a written test), line 3
 // the fourteen percentages, then one line per student: the name and the fourteen grade cells.
 // Fields are separated by ";" and trimmed on reading. Every reader of half-year lists (the

@@ -569,12 +569,11 @@ void NotenPrufungenSEKI::openTopic(int row)
         return;
     }
     const QString name = ui.Listb->Cell(row, ColName);
-    gm::SchuelerName = name;
     // A topic's file is named after the student alone; the course's names tell two students
     // whose topic would be one file.
     const RemarkFiles::Place c =
         RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten);
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Topic, name, c);
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Topic, name, c });
 }
 
 bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)

@@ -1,5 +1,5 @@
 #pragma once
-// The half-year window: the half-year grade list of one course. A grid of one row per student
+// The half-year window, which makes and edits a half-year list. A grid of one row per student
 // with fourteen grade columns and the half-year grade, the column headings and percentages
 // above it, the written-test marks below it, and on the right the course labels, the student
 // photo, the new-list panel, the grade proposal, the print panel and the list buttons.

@@ -1,4 +1,4 @@
-// The half-year list of the window: saving, choosing a list to load, and reading it in.
+// The half-year window's file step: saving its list, choosing a list to load, and reading it in.
 #include "halfyear/NotenHalbjahr.h"
 
 #include "app/ReplaceQuestion.h"

@@ -537,8 +537,7 @@ bool NotenSEKI::Listb_CellClick(int row, int col)
 void NotenSEKI::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
-    gm::SchuelerName = name;
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, remarkCourse());
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Remark, name, remarkCourse() });
 }
 
 void NotenSEKI::Listb_CellTextChange(int row, int col)

@@ -133,7 +133,6 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
 void NotenStudienst::showRemark(int row)
 {
     const QString name = ui.Listb->text(row, GradeEntry::NameCell);
-    gm::SchuelerName = name;
     const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, c);
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Remark, name, c });
 }

@@ -468,9 +468,8 @@ void NotenVorstufe::Listb_CellClick(int row, int col)
 void NotenVorstufe::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
-    gm::SchuelerName = name;
     const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, c);
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Remark, name, c });
 }
 
 void NotenVorstufe::Listb_CellTextChange(int row, int col) { VorstufeEntry::cellEdited(*ui.Listb, row, col); }

@@ -233,7 +233,7 @@ TEST_F(BewertungTest, FormOrderFocusAndPicture)
     }
     ScriptedDialogs d;
     d.folder(QString()); // cancelled: the program folder
-    Bewertung* b = Bewertung::oeffnen(auftrag);
+    Bewertung* b = Bewertung::instanceWith(auftrag);
     EXPECT_EQ(b->auftrag().aufgaben[9], "Aufgabe 10");
     b->show();
     QApplication::processEvents();

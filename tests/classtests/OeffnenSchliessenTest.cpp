@@ -39,7 +39,7 @@ TEST_F(ArbeitTest, FirstOpeningAsksAndLoadsTheChosenList)
     EXPECT_EQ(d.folders, QStringList({ path("Arbeiten") }));
     EXPECT_EQ(table(w), QStringList({ "Adam, Eva;4;2;;;;;;;;;;" }));
     EXPECT_EQ(gm::PfadKlausur, QDir::toNativeSeparators(path("Anderswo")));
-    EXPECT_EQ(gm::GemerkteKlausurliste, "X1-Liste.txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "X1-Liste.txt");
     EXPECT_TRUE(w->sicher());
     EXPECT_TRUE(w->ui.RadioPunkte->isChecked());
     EXPECT_TRUE(w->ui.Rectangle1->isVisible());
@@ -99,14 +99,14 @@ TEST_F(ArbeitTest, OpeningSearchesTheClassTestFolder)
     }
     NoteArbeit* w = reopen();
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 0), "Gemerkt, Test");
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A9-gemerkt.txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "A9-gemerkt.txt");
 
     // A course list loaded since: not the list of the other course, the newest of this one.
     const QString course = courseFile({ "Adam, Eva;8a" });
     ASSERT_TRUE(gm::LeseDaten("UTF-8", course));
     w = reopen();
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 0), "Vier, Test");
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A4-081-K Mat 1 (Xy).txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "A4-081-K Mat 1 (Xy).txt");
 
     // Another course without test lists of its name: empty, without a message; it stays the
     // current course.
@@ -167,7 +167,7 @@ TEST_F(ArbeitTest, ClosingWithUnsavedData)
     for (const auto& c : cases) {
         QFile::remove(target);
         gm::PfadKlausur.clear();
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         if (c.failAfterBytes)
             writeFile("Arbeiten/A1-081-K Mat 1 (Xy).txt", "alt");
         NoteArbeit* w = openNew(course);

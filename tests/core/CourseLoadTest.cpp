@@ -32,7 +32,7 @@ void loadPreviousCourse()
     pfad = "/alt/liste.txt";
     PfadNoten = "/alt";
     PfadNotenSEKII = "/alt2";
-    NotendateiName = "liste.txt";
+    HjDateiname = "H-liste.txt";
     SEKI = true;
 }
 
@@ -46,7 +46,7 @@ void expectPreviousCourse()
     EXPECT_EQ(pfad, "/alt/liste.txt");
     EXPECT_EQ(PfadNoten, "/alt");
     EXPECT_EQ(PfadNotenSEKII, "/alt2");
-    EXPECT_EQ(NotendateiName, "liste.txt");
+    EXPECT_EQ(HjDateiname, "H-liste.txt");
 }
 } // namespace
 
@@ -80,7 +80,7 @@ TEST_F(CourseLoad, GoodPlainList)
     EXPECT_EQ(pfad, QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(PfadNoten, QDir::toNativeSeparators(dir())) << "a SEK I list's folder";
     EXPECT_EQ(PfadNotenSEKII, "") << "SEKI was false before the load: no upper-school folder";
-    EXPECT_EQ(NotendateiName, QString("%1.txt").arg(kGood));
+    EXPECT_EQ(CurrentCourse::datei(), QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(HjDateiname, QString("H-%1.txt").arg(kGood));
     EXPECT_EQ(KlausurDateiname[1], QString("A1-%1.txt").arg(kGood));
     EXPECT_EQ(KlausurDateiname[4], QString("A4-%1.txt").arg(kGood));
@@ -311,7 +311,7 @@ TEST_F(CourseLoad, ChosenFileIsLoadedAndItsFolderRemembered)
     ASSERT_TRUE(LeseDaten("UTF-8", ""));
     EXPECT_EQ(PfadNoten, QDir::toNativeSeparators(path("Noten")));
     EXPECT_EQ(prefsWrites, 0) << "the locked preferences are not rewritten";
-    EXPECT_EQ(NotendateiName, "liste 10.txt");
+    EXPECT_EQ(CurrentCourse::datei(), path("Noten/liste 10.txt"));
 }
 
 // A list takes nothing of the course before but what it cannot name: a list without a file name
@@ -544,7 +544,7 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     VoJa = true;
     SEKI = false;
     pfad = "/alt/liste.txt";
-    NotendateiName = "liste.txt";
+    HjDateiname = "H-liste.txt";
     QStringList lines = sampleCourseLines(3);
     QGuiApplication::clipboard()->setText(lines.join('\n'));
     QSignalSpy loaded(&CoreEvents::instance(), &CoreEvents::courseLoaded);
@@ -562,7 +562,7 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     EXPECT_FALSE(pruefung);
     EXPECT_FALSE(CurrentCourse::verschluesselt()) << "a clipboard list is plain";
     EXPECT_EQ(pfad, "/alt/liste.txt");
-    EXPECT_EQ(NotendateiName, "liste.txt");
+    EXPECT_EQ(HjDateiname, "H-liste.txt");
     EXPECT_EQ(prefsWrites, 0);
 
     QGuiApplication::clipboard()->setText(lines.first());

@@ -327,7 +327,7 @@ std::vector<Writer> writers()
             "85;70;55;40;25;10;\n"
             "Adam, Eva;9;9;;;;;;;;;18;E1 \n"
             "Berg, Jan;5;4;;;;;;;;;9;E4-;X2\n");
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         ScriptedDialogs d;
         d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
         d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");

@@ -438,7 +438,7 @@ TEST_F(AbiturTest, EditsAreSavedAndTheProposalIsTheWindowsOwnList)
     clickCell(w, 2, 1); // Celik wrote the chosen task
     g->setCell(2, 2, "8");
     clickCell(w, 2, 0); // 1 point deducted
-    gm::Dateiname = "anderes.txt"; // another window's list
+    loadCourseList("Kurse/S3-G Bio (Xy).txt", "Gy;3;Studienstufe;G;1;Biologie 1;Frau Xy;4;;;;;;;;;;;", { "Adam, Eva;S3" }); // another window's list
     d.saveFile(path("Abitur/schrAbi-Bio.txt"), "Sichern Sie die Prüfungsnoten");
     ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(w->sicher());

@@ -6,6 +6,7 @@
 
 #include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
+#include "core/CurrentCourse.h"
 #include "core/ExamList.h"
 #include "platform/PageSetupText.h"
 #include "printing/Drucken.h"
@@ -99,7 +100,7 @@ TEST_F(SekiExchangeTest, ClipboardRoundTripGoesThroughTheRowTags)
     EXPECT_EQ((QList<QStringList> { rowOf(g, 0), rowOf(g, 1), rowOf(g, 2) }), before);
     EXPECT_EQ(w->ui.gewicht->text(), "40:60");
     EXPECT_FALSE(w->sicher());
-    EXPECT_TRUE(gm::clipIn);
+    EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Zwischenablage);
     EXPECT_TRUE(w->kurs().SEKI) << "header field 3 names class 9";
     EXPECT_EQ(w->kurs().StufeKurz, "09") << "the stage code of header field 3 is kept";
     EXPECT_EQ(w->kurs().stufe, "Klasse 9");
@@ -207,7 +208,7 @@ TEST_F(SekiExchangeTest, AFileLoadAsksOverUnsavedGradesAndAListWithoutStudentsEm
     EXPECT_EQ(w->ui.Listb->rowCount(), 0);
     EXPECT_EQ(w->ui.Kursname->text(), "Deutsch 2");
     EXPECT_TRUE(w->sicher());
-    EXPECT_FALSE(gm::clipIn);
+    EXPECT_NE(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Zwischenablage);
 }
 
 TEST_F(SekiExchangeTest, TestListGradesGoIntoTheHighestTickedColumn)

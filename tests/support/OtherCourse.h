@@ -328,7 +328,7 @@ inline void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
             QStringList({ exam ? "Mathematik" : "Biologie", exam ? "2" : "", "", "", "", "", "", "", "" }))
             << nameOf(way);
         EXPECT_EQ(gm::WoSt, 0) << nameOf(way);
-        EXPECT_TRUE(gm::NotendateiName.isEmpty()) << nameOf(way);
+        EXPECT_TRUE(CurrentCourse::datei().isEmpty()) << nameOf(way);
         for (int i = gm::KGroesse + 1; i < gm::SchDatRows; ++i)
             EXPECT_TRUE(gm::SchDat[i].join("").isEmpty()) << nameOf(way) << ": row " << i;
     }
