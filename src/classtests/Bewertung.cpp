@@ -238,22 +238,6 @@ QString Bewertung::kommentar(int k) const
     return t;
 }
 
-QStringList Bewertung::ungesichert() const
-{
-    // the rows the teacher changed against the file as read (none read: every row typed in)
-    const Bewertungstext::Inhalt gelesen = Bewertungstext::read(m_gelesenText.value_or(QString()).toUtf8());
-    QStringList zeilen;
-    for (int k = 0; k < BewertungUi::Rows; ++k) {
-        if (kommentar(k) != gelesen.kommentar[k])
-            zeilen << QStringLiteral("Kommentar %1").arg(k + 1);
-        if (ui.Note[k]->text() != gelesen.punkte[k])
-            zeilen << QStringLiteral("Punkte %1").arg(k + 1);
-    }
-    if (zeilen.isEmpty())
-        return {};
-    return { QStringLiteral("%1: %2").arg(ui.SchNam->text(), zeilen.join(QStringLiteral(", "))) };
-}
-
 bool Bewertung::sichern()
 {
     if (m_saved)

@@ -65,16 +65,14 @@ public:
     QString path1; // folder of the assessment text files, "" until one is chosen
     QString Name1; // file name of the current student
     bool sicher() const { return m_saved; } // nothing unsaved for the student shown
-    // What is unsaved for the close question: the student and the rows' comments and points
-    // that differ from the file.
-    QStringList ungesichert() const;
 
     // Shows student n (row of the student table), names the file and reads it.
     void SchTextlesen(int n);
     // Writes the rows into the current student's file when something is unsaved; true when nothing
     // had to be written or the file was written.
     bool sichern();
-    // What is unsaved, for the close question: the student and the rows changed.
+    // What is unsaved, for the close question: the student and the rows whose comment or points
+    // the save would write otherwise than the file holds them.
     QStringList ungesichert() const;
     // The comment of task row k as it is written: the editor's text with its line and paragraph
     // breaks as "\n" and every other character kept (no-break spaces too).

@@ -216,7 +216,7 @@ TEST_F(BewertungTest, CloseBoxAsksAndAFailedReadIsNeverOverwritten)
     d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
     EXPECT_TRUE(b->close());
     // the question names the student and the rows not saved
-    EXPECT_TRUE(d.transcript.join('\n').contains("Nicht gesichert:\nSchulz, Bo: Punkte 1"))
+    EXPECT_TRUE(d.transcript.join('\n').contains("Nicht gesichert:\nSchulz, Bo: Punkte Aufgabe 1"))
         << d.transcript.join('\n').toStdString();
     EXPECT_EQ(QString::fromUtf8(FileIO::readBytes(texte() + "/Schulz_Bo")).split('\n').value(1), "7");
     QApplication::processEvents();

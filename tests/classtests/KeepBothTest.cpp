@@ -41,7 +41,7 @@ public:
     QString openList(const QString& text)
     {
         const QString f = listFile("A1-Liste.txt", text);
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         ScriptedDialogs d;
         d.message(kAsk, "Laden");
         d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");

@@ -293,7 +293,7 @@ TEST_F(ArbeitTest, TheQuitAndTheLoadNameTheListAndWhatIsUnsaved)
     const QString f = listFile("A1-Liste.txt",
         "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n85;70;55;40;25;10;\n"
         "Adam, Eva;9;9;;;;;;;;;18;E1\nBerg, Jan;5;4;;;;;;;;;9;E4-\n");
-    gm::GemerkteKlausurliste.clear();
+    NoteArbeit::vergessen();
     NoteArbeit* w = nullptr;
     {
         ScriptedDialogs d;

@@ -277,7 +277,7 @@ TEST_F(EditorTest, ClosingOverATypedNoteNamesItAndOffersToSaveIt)
     RemarkEditor* p = open();
     {
         ScriptedDialogs d;
-        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+        p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", RemarkFiles::Place::current() });
     }
     p->ui.TextArea1->setPlainText("Arbeitet gut mit.");
     {
@@ -303,7 +303,7 @@ TEST_F(EditorTest, ClosingOverATypedNoteNamesItAndOffersToSaveIt)
     p = open();
     {
         ScriptedDialogs d;
-        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+        p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", RemarkFiles::Place::current() });
     }
     ScriptedDialogs d;
     EXPECT_TRUE(p->close()) << d.transcript.join(" / ").toStdString();

@@ -166,7 +166,7 @@ std::vector<Writer> writers()
         gm::PfadNoten = t.path("Listen/SEKI");
         const QString f = t.writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", b);
         RemarkEditor* p = othercourse::shown<RemarkEditor>();
-        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+        p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", RemarkFiles::Place::current() });
         return f;
     };
     remark.save = [](const Writer& w, bool edited, const QString& file) {
