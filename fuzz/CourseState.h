@@ -23,9 +23,10 @@ inline QStringList snapshot()
       << Lehrerkurz << n(WoSt) << StuPlan << n(KlausAnz) << n(KlausAnz2) << GewKlaus1
       << GewKlaus2 << GewichtLfkKl << GewHj << GewPrfg << Thema << WostSum << n(WostSum1)
       << n(WostSum2) << n(ArtBerechn) << schulekurz << b(hjversetzt) << b(pruefung) << Tutor
-      << n(KGroesse) << NotendateiName << HjDateiname << KlausurDateiname.join(u'|')
-      << GemerkteKlausurliste << Dateiname << pfad << Ordner << PfadNoten << PfadNotenSEKII
-      << b(CurrentCourse::verschluesselt()) << b(clip) << b(clipIn);
+      << n(KGroesse) << CurrentCourse::datei() << HjDateiname << KlausurDateiname.join(u'|')
+      << pfad << PfadNoten << PfadNotenSEKII
+      << b(CurrentCourse::verschluesselt()) << b(clip)
+      << b(CurrentCourse::herkunft() == CurrentCourse::Herkunft::Zwischenablage);
     s << n(SchDat.size());
     for (const QStringList& row : SchDat)
         s << row.join(u'\x1f');
@@ -59,7 +60,6 @@ inline void setSentinel()
         for (int c = 1; c < SchDatCols; ++c)
             SchDat[r][c] = QLatin1Char('S') + QString::number(r) + QLatin1Char('.')
                          + QString::number(c);
-    NotendateiName = QStringLiteral("S-K1 Bio1 (Snt).txt");
     pfad = QStringLiteral("/sentinel/S-K1 Bio1 (Snt).txt");
     PfadNoten = QStringLiteral("/sentinel/seki");
     PfadNotenSEKII = QStringLiteral("/sentinel/sekii");

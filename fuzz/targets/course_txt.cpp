@@ -1,6 +1,9 @@
 // The plain course list file (".txt") read by LeseDaten in each of its encodings.
 #include "CourseState.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
+
+#include <QFileInfo>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         course::checkOutcome(loaded, before, loadsBefore, true, "LeseDaten (.txt)");
         if (loaded) {
             fuzz::check(course::loads() == loadsBefore + 1, "loaded list not announced");
-            fuzz::check(globalsModule::NotendateiName == QStringLiteral("07-K1 Bio1 (Mü).txt"),
+            fuzz::check(QFileInfo(CurrentCourse::datei()).fileName() == QStringLiteral("07-K1 Bio1 (Mü).txt"),
                         "loaded list under another name");
         }
         fuzz::check(fuzz::readFile(path) == fuzz::bytes(data, size), "reading changed the file");

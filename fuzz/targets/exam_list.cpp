@@ -46,7 +46,7 @@ QStringList state(NotenPrufungenSEKI* w)
       << w->KuA() << w->stufeKurz() << w->columnWidths() << QString::number(w->shownColumns())
       << b(w->MSA()) << b(w->MSAGy()) << b(w->EG()) << b(w->sicher())
       << b(w->ui.verschlu->isChecked()) << gm::Schulform << gm::stufe << gm::StufeKurz
-      << gm::Dateiname << gm::Ordner << b(CurrentCourse::verschluesselt());
+      << CurrentCourse::datei() << b(CurrentCourse::verschluesselt());
     return s;
 }
 

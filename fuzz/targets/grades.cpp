@@ -48,7 +48,10 @@ void checkWeightings(const QString& text)
     for (int w : t.w)
         fuzz::check(w >= 0 && w <= 1000, "a written weight outside 0 to 1000");
     fuzz::check(t.leer == text.trimmed().isEmpty(), "an empty weighting not seen as empty");
-    fuzz::check(t.leer || t.teile == text.count(u':') + 1, "parts miscounted");
+    // one weight that is a share of 100 stands for that many columns alike
+    const int parts = int(text.count(u':')) + 1;
+    const bool share = parts == 1 && t.w[0] >= 25 && t.w[0] < 100 && 100 % t.w[0] == 0;
+    fuzz::check(t.leer || t.teile == (share ? 100 / t.w[0] : parts), "parts miscounted");
     pruefegewichtung(g.schriftlich, g.muendlich, true);
     pruefegewichtung4(t.w[0], t.w[1], t.w[2], t.w[3]);
 }

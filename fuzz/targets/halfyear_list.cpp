@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::check(!t->Cell(r, c).contains(u';'), "a cell holds the separator");
         fuzz::check(t->Cell(r, NotenHalbjahr::Result).isEmpty(), "a loaded row brings a result");
     }
-    fuzz::check(globalsModule::NotendateiName.isEmpty(), "a half-year list names a course list");
+    fuzz::check(CurrentCourse::datei().isEmpty(), "a half-year list names a course list");
     fuzz::check(fuzz::readFile(path) == input, "reading changed the file");
     // Both computations run on whatever was loaded without failing.
     w->Berechnung2();

@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int c = 0; c < NoteArbeit::Columns; ++c)
             fuzz::check(!t->Cell(r, c).contains(u';'), "a cell holds the separator");
     }
-    fuzz::check(globalsModule::NotendateiName.isEmpty(), "a test list names a course list");
+    fuzz::check(CurrentCourse::datei().isEmpty(), "a test list names a course list");
     fuzz::check(fuzz::readFile(path) == input, "reading changed the file");
     return 0;
 }

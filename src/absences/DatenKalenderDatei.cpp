@@ -66,14 +66,34 @@ void DatenKalender::AnderesSpeichern_Action()
     for (const FileStamp& s : std::as_const(m_exported))
         if (s.isFile(path))
             written = s;
-    const QString text = OtherDaysFile::text(lines);
+    QString text = OtherDaysFile::text(lines);
     const auto wrote = m_exportedText.constFind(path);
-    if (!ListDiff::mayWrite(path, written, SaveCheck::Target::Named, [&] {
-            return ListDiff::textAenderungen(wrote != m_exportedText.constEnd() ? std::optional<QString>(*wrote)
-                                                                                 : std::nullopt,
-                path, text, true);
-        }))
+    const std::optional<QString> vorher
+        = wrote != m_exportedText.constEnd() ? std::optional<QString>(*wrote) : std::nullopt;
+    // over its own file changed since: "Beides behalten" writes the days changed here onto the
+    // lines the other side changed
+    const auto zusammen = [&](ListDiff::Vorrang v) -> std::optional<ListDiff::Zusammen> {
+        bool ok = false;
+        const QByteArray now = FileIO::readBytes(path, &ok);
+        if (!vorher || !ok || Encodings::decodeList(now).refused())
+            return std::nullopt;
+        return ListDiff::textZusammen(ListDiff::textZeilen(*vorher), ListDiff::textZeilen(ListDiff::alsText(now)),
+            ListDiff::textZeilen(text), v);
+    };
+    const std::optional<ListDiff::Wahl> wahl = ListDiff::wahlUeber(path, written, SaveCheck::Target::Named,
+        [&] { return ListDiff::textAenderungen(vorher, path, text, true); },
+        [&]() -> std::optional<QStringList> {
+            const auto z = zusammen(ListDiff::Vorrang::Fenster);
+            return z ? std::optional<QStringList>(z->beide) : std::nullopt;
+        });
+    if (!wahl)
         return;
+    if (wahl->antwort == ListDiff::Antwort::Beide) {
+        const auto z = zusammen(wahl->vorrang);
+        if (!z)
+            return;
+        text = OtherDaysFile::text(z->zeilen);
+    }
     const FileIO::WriteResult r = FileIO::writeText(path, text, encoding);
     if (!r) {
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")

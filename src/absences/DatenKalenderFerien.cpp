@@ -90,18 +90,18 @@ void DatenKalender::FerienSpeichern1_Action()
         ui.FerienVon->setText(first);
         ui.FerienBIs->setText(last);
     }
-    const QStringList lines = HolidayFile::withSaved(
-        m_feriendat, HolidayFile::fieldText(ui.NamFerien->text()),
-        HolidayFile::fieldText(ui.FerienVon->text()), HolidayFile::fieldText(ui.FerienBIs->text()));
-    if (!HolidayFile::mayWrite(m_ferienRead, m_feriendat, lines))
+    const std::optional<QStringList> lines = HolidayFile::toWrite(m_ferienRead, m_feriendat,
+        HolidayFile::withSaved(m_feriendat, HolidayFile::fieldText(ui.NamFerien->text()),
+            HolidayFile::fieldText(ui.FerienVon->text()), HolidayFile::fieldText(ui.FerienBIs->text())));
+    if (!lines)
         return; // the file and the list stay as they are
-    const FileIO::WriteResult r = HolidayFile::write(lines, m_ferienForm);
+    const FileIO::WriteResult r = HolidayFile::write(*lines, m_ferienForm);
     if (!r) {
         reportWriteFailure(r);
         ferienlistbox(); // the list shows what the file holds
         return;
     }
-    m_feriendat = lines;
+    m_feriendat = *lines;
     m_ferienRead = FileStamp::ofBytes(HolidayFile::path(), r.written);
     m_ferienShown = ferienTyped();
     FerienEintragen();
@@ -118,10 +118,11 @@ void DatenKalender::FerienLoeschen1_Action()
     p.last = ui.FerienList->Cell(row, 1);
     p.year = ui.FerienList->Cell(row, 2);
     p.name = ui.FerienList->Cell(row, 3);
-    const QStringList lines = HolidayFile::withoutPeriod(m_feriendat, p);
-    if (!HolidayFile::mayWrite(m_ferienRead, m_feriendat, lines))
+    const std::optional<QStringList> lines
+        = HolidayFile::toWrite(m_ferienRead, m_feriendat, HolidayFile::withoutPeriod(m_feriendat, p));
+    if (!lines)
         return;
-    const FileIO::WriteResult r = HolidayFile::write(lines, m_ferienForm);
+    const FileIO::WriteResult r = HolidayFile::write(*lines, m_ferienForm);
     if (!r)
         reportWriteFailure(r);
     else

@@ -66,8 +66,8 @@ void FehlzeitenDrucken::Event_Open()
     if (gm::KGroesse < 1)
         gm::LeseDaten(QStringLiteral("UTF-8"), QString());
     ui.Datum11->clear();
-    if (gm::KGroesse > 0) {
-        fillFromCourse();
+    if (ShownCourse genommen = ShownCourse::nimmAktuellen(); genommen.kurs.KGroesse > 0) {
+        fillFromCourse(std::move(genommen));
         ui.Datum11->setText(FehlzeitenReport::halfYearStart(course(), gm::Jahr, gm::frueher));
     }
     ui.Datum21->setText(Clock::dateText(Clock::today()));
@@ -86,10 +86,10 @@ void FehlzeitenDrucken::Event_Open()
     Druckeinstellung::follow(this, 0);
 }
 
-void FehlzeitenDrucken::fillFromCourse()
+void FehlzeitenDrucken::fillFromCourse(ShownCourse genommen)
 {
     // The course is taken once here; the letters and the form are drawn from it.
-    m_shown = ShownCourse::nimmAktuellen();
+    m_shown = std::move(genommen);
     const Kurs& k = m_shown.kurs;
     m_hj = LessonPages::halfYearOf(LessonPages::semesterOf(k));
 
@@ -141,9 +141,10 @@ void FehlzeitenDrucken::Import_Action()
                                                    : gm::WaehleKursliste();
     if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;
-    if (gm::KGroesse <= 0)
+    ShownCourse genommen = ShownCourse::nimmAktuellen();
+    if (genommen.kurs.KGroesse <= 0)
         return;
-    fillFromCourse();
+    fillFromCourse(std::move(genommen));
     // A window opened without a course has no start of the period yet: the course gives it.
     if (ui.Datum11->text().trimmed().isEmpty())
         ui.Datum11->setText(FehlzeitenReport::halfYearStart(course(), gm::Jahr, gm::frueher));

@@ -97,7 +97,8 @@ protected:
 
 private:
     void Event_Open();
-    void fillFromCourse();
+    // The window takes the course just loaded (ShownCourse::nimmAktuellen) and shows it.
+    void fillFromCourse(ShownCourse genommen);
     // The three limits of the letters from their fields; false (the teacher told) when one is
     // no count of its kind.
     bool prepareRun();

@@ -211,9 +211,10 @@ void FehlzeitenEingabe::SchuelerEintragen()
 {
     if (gm::KGroesse < 1)
         gm::LeseDaten(QStringLiteral("UTF-8"), QString());
-    if (gm::KGroesse >= 1) {
+    ShownCourse genommen = ShownCourse::nimmAktuellen();
+    if (genommen.kurs.KGroesse >= 1) {
         // The course is taken once here; pages, totals, the sheet and the export read it.
-        m_shown = ShownCourse::nimmAktuellen();
+        m_shown = std::move(genommen);
         m_planRead = m_shown.kurs.StuPlan;
         // A course list gives its own name, a course of names only the list it was read from,
         // a clipboard list none.
@@ -277,9 +278,10 @@ bool FehlzeitenEingabe::FehlzLaden()
                                              : gm::WaehleKursliste();
     if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return false;
-    if (gm::KGroesse <= 0)
+    const Kurs gelesen = ShownCourse::nimmAktuellen().kurs;
+    if (gelesen.KGroesse <= 0)
         return false;
-    ui.Lehrername2->setText(gm::LehrerNam.isEmpty() ? gm::Lehrerkurz : gm::LehrerNam);
+    ui.Lehrername2->setText(gelesen.LehrerNam.isEmpty() ? gelesen.Lehrerkurz : gelesen.LehrerNam);
     SchuelerEintragen();
     return true;
 }
@@ -925,13 +927,27 @@ void FehlzeitenEingabe::Speichern_Action()
 
 // ---- closing ----------------------------------------------------------------------------------------
 
+QStringList FehlzeitenEingabe::ungesichert() const
+{
+    // the students whose days differ from the page as it was filled
+    const QVector<AbsenceRecords::StudentRow> rows = gridRows();
+    QStringList wer;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (i >= m_pageAsShown.size() || !(rows[i] == m_pageAsShown[i]))
+            wer << rows[i].name.trimmed();
+    if (wer.isEmpty())
+        return {};
+    return { QStringLiteral("Fehlzeiten: %1")
+                 .arg(wer.size() > 3 ? QStringLiteral("%1 Schüler").arg(wer.size()) : wer.join(QStringLiteral("; "))) };
+}
+
 bool FehlzeitenEingabe::pageMayGo(bool closing)
 {
     if (m_saved)
         return true;
     bool drop = false;
     if (closing) {
-        switch (App::frageEnde()) {
+        switch (App::frageEnde(ungesichert())) {
         case App::Ende::Schliessen: return true;
         case App::Ende::Sichern: return FehlzSpeichern();
         case App::Ende::Abbrechen: return false;

@@ -154,6 +154,8 @@ private:
     bool showsSameCourse(const Kurs& k) const; // the course of this window, same students
     // "Daten sichern" saves; true when the window may drop the page (saved or discarded).
     bool pageMayGo(bool closing);
+    // What the page holds unsaved, for the close question: the students whose days changed.
+    QStringList ungesichert() const;
 
     int m_hj = 1;
     int m_tableSem = 1;

@@ -19,6 +19,8 @@ Content parse(const QByteArray& bytes)
 {
     Content c;
     c.exists = true;
+    const Encodings::ListSource source(QStringLiteral("Ferien.txt"), Encodings::ListSource::Use::Saved,
+        Encodings::ListText::Item::Holiday);
     const Encodings::ListText list = Encodings::decodeList(bytes);
     if (list.refused()) {
         c.ok = false;
@@ -132,11 +134,58 @@ FileIO::WriteResult write(const QStringList& lines, const Form& form)
     return FileIO::writeBytes(path(), bytes);
 }
 
-bool mayWrite(const FileStamp& read, const QStringList& readLines, const QStringList& save)
+namespace {
+// A period by its year and name (letter case ignored), as the window saves it.
+ListDiff::Saetze saetze(const QStringList& lines)
 {
-    return ListDiff::mayWrite(path(), read, SaveCheck::Target::Named, [&] {
-        return ListDiff::textAenderungen(readLines.join(u'\n'), path(), save.join(u'\n'), true);
-    }, QStringLiteral("die Ferien"));
+    return ListDiff::zeilenSaetze(lines, [](const QString& l) {
+        const Period p = fields(l);
+        return p.year.isEmpty() && p.name.isEmpty() ? QString() : (p.year + u';' + p.name).toLower();
+    }, [](const QString& l) {
+        const Period p = fields(l);
+        return p.year.isEmpty() && p.name.isEmpty() ? QStringLiteral("Zeile \"%1\"").arg(l.trimmed())
+                                                    : QStringLiteral("Ferientermin „%1“ %2").arg(p.name, p.year);
+    }, QStringLiteral("er"));
+}
+
+QStringList zeilen(const ListDiff::Saetze& s)
+{
+    QStringList out;
+    for (const ListDiff::Satz& x : s)
+        out << x.text;
+    return out;
+}
+} // namespace
+
+std::optional<QStringList> toWrite(const FileStamp& read, const QStringList& readLines, const QStringList& save)
+{
+    const auto jetzt = []() -> std::optional<ListDiff::Saetze> {
+        const Content c = HolidayFile::read();
+        return c.ok ? std::optional<ListDiff::Saetze>(saetze(c.lines)) : std::nullopt;
+    };
+    const ListDiff::Saetze r = saetze(readLines), s = saetze(save);
+    const std::optional<ListDiff::Wahl> w = ListDiff::wahlUeber(path(), read, SaveCheck::Target::Named,
+        [&] {
+            const auto j = jetzt();
+            return j ? ListDiff::fremdeAenderungen(r, *j, s)
+                     : QStringList { QStringLiteral("Die Datei kann nicht gelesen werden.") };
+        },
+        [&]() -> std::optional<QStringList> {
+            const auto j = jetzt();
+            if (!j)
+                return std::nullopt;
+            return ListDiff::zusammen(r, *j, s, ListDiff::Vorrang::Fenster).beide;
+        },
+        QStringLiteral("die Ferien"));
+    if (!w)
+        return std::nullopt;
+    if (w->antwort == ListDiff::Antwort::Beide) {
+        const auto j = jetzt();
+        if (!j)
+            return std::nullopt;
+        return zeilen(ListDiff::zusammen(r, *j, s, w->vorrang).saetze);
+    }
+    return save;
 }
 
 QString fieldText(const QString& typed)

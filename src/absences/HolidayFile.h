@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 namespace HolidayFile {
 
 QString path();
@@ -53,11 +55,13 @@ QStringList withoutPeriod(const QStringList& lines, const Period& p);
 // Writes the lines, each followed by the form's line end, in place of the file's content, after
 // a byte-order mark when the form has one.
 FileIO::WriteResult write(const QStringList& lines, const Form& form = {});
-// The same, after asking when the file is no longer what read stamps (another window or
-// program changed it since), naming the lines the other side changed that the save (the lines
-// save) would undo: false, nothing written, when the teacher keeps it. A change of form alone
-// asks nothing. read, readLines: the file as read or last written.
-bool mayWrite(const FileStamp& read, const QStringList& readLines, const QStringList& save);
+// The lines to write over the file, after asking when it is no longer what read stamps (another
+// window or program changed it since), naming the periods the other side changed that the save
+// (the lines save) would undo: "Beides behalten" (the default) gives the window's changes
+// written onto the file as it is now (a period by its year and name), "Ersetzen" save; nullopt,
+// nothing to write, when the teacher keeps the file. A change of form alone asks nothing.
+// read, readLines: the file as read or last written.
+std::optional<QStringList> toWrite(const FileStamp& read, const QStringList& readLines, const QStringList& save);
 
 // A typed text as it may stand in a field of a line: ";" and line ends removed.
 QString fieldText(const QString& typed);

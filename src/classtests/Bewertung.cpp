@@ -3,6 +3,7 @@
 #include "classtests/Bewertung.h"
 
 #include "core/ListDiff.h"
+#include "platform/Encodings.h"
 
 #include "app/App.h"
 #include "controls/AutoButton.h"
@@ -13,6 +14,7 @@
 #include "classtests/NoteArbeit.h"
 #include "controls/splitters/SmartSplitter.h"
 #include "core/ListFile.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -33,9 +35,6 @@ namespace gm = globalsModule;
 namespace {
 
 using ListFile::lineEnd;
-
-// What the class-test window hands over for the next opening.
-std::optional<BewertungAuftrag> g_uebergabe;
 
 QString studentName(const QStringList& schueler, int n)
 {
@@ -64,8 +63,20 @@ void registerWindow_Bewertung()
     registerWindow<Bewertung>(QStringLiteral("Bewertung"));
 }
 
-Bewertung::Bewertung()
-    : QWidget(nullptr)
+// The current course's students, from the first.
+static BewertungAuftrag ausDemKurs()
+{
+    BewertungAuftrag a;
+    const Kurs k = ShownCourse::nimmAktuellen().kurs;
+    for (int i = 1; i <= k.KGroesse && i < k.SchDat.size(); ++i)
+        a.schueler << k.SchDat[i].value(1);
+    return a;
+}
+
+Bewertung::Bewertung() : Bewertung(ausDemKurs()) { }
+
+Bewertung::Bewertung(const BewertungAuftrag& auftrag)
+    : QWidget(nullptr), m_auftrag(auftrag)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -86,23 +97,8 @@ Bewertung::Bewertung()
 
 Bewertung::~Bewertung() = default;
 
-Bewertung* Bewertung::oeffnen(const BewertungAuftrag& auftrag)
-{
-    if (!exists())
-        g_uebergabe = auftrag;
-    Bewertung* b = instance();
-    g_uebergabe.reset();
-    return b;
-}
-
 void Bewertung::Event_Open()
 {
-    if (g_uebergabe) {
-        m_auftrag = *g_uebergabe;
-    } else {
-        for (int i = 1; i <= gm::KGroesse && i < gm::SchDat.size(); ++i)
-            m_auftrag.schueler << gm::SchDat[i].value(1);
-    }
     for (int i = 0; i < BewertungUi::Rows; ++i) {
         const QString name = m_auftrag.aufgaben[i];
         const int max = m_auftrag.maxima[i];
@@ -242,6 +238,22 @@ QString Bewertung::kommentar(int k) const
     return t;
 }
 
+QStringList Bewertung::ungesichert() const
+{
+    // the rows the teacher changed against the file as read (none read: every row typed in)
+    const Bewertungstext::Inhalt gelesen = Bewertungstext::read(m_gelesenText.value_or(QString()).toUtf8());
+    QStringList zeilen;
+    for (int k = 0; k < BewertungUi::Rows; ++k) {
+        if (kommentar(k) != gelesen.kommentar[k])
+            zeilen << QStringLiteral("Kommentar %1").arg(k + 1);
+        if (ui.Note[k]->text() != gelesen.punkte[k])
+            zeilen << QStringLiteral("Punkte %1").arg(k + 1);
+    }
+    if (zeilen.isEmpty())
+        return {};
+    return { QStringLiteral("%1: %2").arg(ui.SchNam->text(), zeilen.join(QStringLiteral(", "))) };
+}
+
 bool Bewertung::sichern()
 {
     if (m_saved)
@@ -265,11 +277,58 @@ bool Bewertung::sichern()
     }
     // The window names the file itself: one it did not read, or one changed since, is not
     // replaced unasked.
-    const QByteArray bytes = Bewertungstext::text(c, lineEnd()).toUtf8();
-    if (!ListDiff::mayWrite(file, m_gelesen, SaveCheck::Target::Named, [&] {
-            return ListDiff::textAenderungen(m_gelesenText, file, QString::fromUtf8(bytes), true);
-        }, QStringLiteral("den Bewertungstext")))
+    QByteArray bytes = Bewertungstext::text(c, lineEnd()).toUtf8();
+    // A changed file keeps the other side's lines: each comment and points line is a record at
+    // its place.
+    const auto saetze = [](const QString& text) {
+        QString t = text;
+        if (t.startsWith(QChar(0xFEFF)))
+            t.remove(0, 1);
+        QStringList lines = FileIO::splitLines(t);
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        while (lines.size() < 2 * BewertungUi::Rows)
+            lines << QString();
+        ListDiff::Saetze out;
+        for (int i = 0; i < lines.size(); ++i)
+            out << ListDiff::Satz { QString::number(i),
+                (i % 2 == 0 ? QStringLiteral("Kommentar %1") : QStringLiteral("Punkte %1")).arg(i / 2 + 1),
+                lines[i], i % 2 == 0 ? QStringLiteral("er") : QStringLiteral("sie") };
+        return out;
+    };
+    const auto jetzt = [&]() -> std::optional<ListDiff::Saetze> {
+        bool ok = false;
+        const QByteArray now = FileIO::readBytes(file, &ok);
+        if (!ok || Encodings::decodeList(now).refused())
+            return std::nullopt;
+        return saetze(ListDiff::alsText(now));
+    };
+    const ListDiff::Saetze gelesen = saetze(m_gelesenText.value_or(QString())), save = saetze(QString::fromUtf8(bytes));
+    const std::optional<ListDiff::Wahl> wahl = ListDiff::wahlUeber(file, m_gelesen, SaveCheck::Target::Named,
+        [&] {
+            const auto j = jetzt();
+            return m_gelesenText && j ? ListDiff::fremdeAenderungen(gelesen, *j, save)
+                                      : ListDiff::textAenderungen(m_gelesenText, file, QString::fromUtf8(bytes), true);
+        },
+        [&]() -> std::optional<QStringList> {
+            const auto j = jetzt();
+            if (!m_gelesenText || !j)
+                return std::nullopt;
+            return ListDiff::zusammen(gelesen, *j, save, ListDiff::Vorrang::Fenster).beide;
+        },
+        QStringLiteral("den Bewertungstext"));
+    if (!wahl)
         return false;
+    const bool beide = wahl->antwort == ListDiff::Antwort::Beide;
+    if (beide) {
+        const auto j = jetzt();
+        if (!j)
+            return false;
+        QString t;
+        for (const ListDiff::Satz& z : ListDiff::zusammen(gelesen, *j, save, wahl->vorrang).saetze)
+            t += z.text + lineEnd();
+        bytes = t.toUtf8();
+    }
     const FileIO::WriteResult r = FileIO::writeBytes(file, bytes);
     if (!r) {
         Dialogs::msgBox(QStringLiteral("Der Bewertungstext konnte nicht gesichert werden. ")
@@ -279,6 +338,15 @@ bool Bewertung::sichern()
     }
     m_gelesen = FileStamp::ofBytes(file, bytes);
     m_gelesenText = QString::fromUtf8(bytes);
+    if (beide) {
+        // the window shows the file as written
+        const Bewertungstext::Inhalt geschrieben = Bewertungstext::read(bytes);
+        for (int k = 0; k < BewertungUi::Rows; ++k) {
+            ui.Editf[k]->setPlainText(geschrieben.kommentar[k]);
+            ui.Note[k]->setText(geschrieben.punkte[k]);
+        }
+        m_saved = true;
+    }
     return true;
 }
 
@@ -317,11 +385,40 @@ void Bewertung::Ausgang1_Action()
     w->activateWindow();
 }
 
+QStringList Bewertung::ungesichert() const
+{
+    // the rows as the file holds them (none for a new file) and as the save writes them
+    Bewertungstext::Inhalt jetzt;
+    for (int k = 0; k < BewertungUi::Rows; ++k) {
+        jetzt.kommentar[k] = kommentar(k);
+        jetzt.punkte[k] = ui.Note[k]->text();
+    }
+    const QStringList vorher = Bewertungstext::text(
+        m_gelesenText ? Bewertungstext::read(m_gelesenText->toUtf8()) : Bewertungstext::Inhalt(),
+        QStringLiteral("\n")).split(u'\n');
+    const QStringList save = Bewertungstext::text(jetzt, QStringLiteral("\n")).split(u'\n');
+    QStringList zeilen;
+    for (int k = 0; k < BewertungUi::Rows; ++k) {
+        const QString aufgabe = m_auftrag.aufgaben[k].trimmed().isEmpty() ? QStringLiteral("Aufgabe %1").arg(k + 1)
+                                                                           : m_auftrag.aufgaben[k].trimmed();
+        if (vorher.value(2 * k) != save.value(2 * k))
+            zeilen << QStringLiteral("Kommentar %1").arg(aufgabe);
+        if (vorher.value(2 * k + 1) != save.value(2 * k + 1))
+            zeilen << QStringLiteral("Punkte %1").arg(aufgabe);
+    }
+    if (zeilen.isEmpty())
+        return {};
+    return { QStringLiteral("%1: %2").arg(ui.SchNam->text(), zeilen.join(QStringLiteral(", "))) };
+}
+
 void Bewertung::closeEvent(QCloseEvent* e)
 {
     // a student whose file gives nothing to save over closes without the question
     App::closeIf(e, QStringLiteral("Bewertung"), [this] {
-        return App::mayClose({}, [this] { return m_saved || !m_lesbar; }, [this] { return sichern(); });
+        // a quit names the window by the student's file
+        setWindowFilePath(file);
+        return App::mayClose({}, [this] { return m_saved || !m_lesbar; }, [this] { return sichern(); },
+            [this] { return ungesichert(); });
     });
     if (e->isAccepted())
         forgetInstance();

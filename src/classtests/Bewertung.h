@@ -48,14 +48,14 @@ struct BewertungAuftrag {
 class Bewertung : public QWidget, public SingleInstance<Bewertung> {
     Q_OBJECT
 public:
+    // Steps through the current course's students, from the first.
     Bewertung();
+    // Opens with what the class-test window hands over (instanceWith(auftrag)).
+    explicit Bewertung(const BewertungAuftrag& auftrag);
     ~Bewertung() override;
 
     BewertungUi ui;
 
-    // Opens the window (or brings the open one) with what the class-test window hands over.
-    // A window opened without it steps through the current course's students, from the first.
-    static Bewertung* oeffnen(const BewertungAuftrag& auftrag);
     const BewertungAuftrag& auftrag() const { return m_auftrag; }
     BewertungAuftrag& auftrag() { return m_auftrag; } // for a check that steps on its own
     int nummer() const { return m_nummer; } // the student shown
@@ -65,12 +65,17 @@ public:
     QString path1; // folder of the assessment text files, "" until one is chosen
     QString Name1; // file name of the current student
     bool sicher() const { return m_saved; } // nothing unsaved for the student shown
+    // What is unsaved for the close question: the student and the rows' comments and points
+    // that differ from the file.
+    QStringList ungesichert() const;
 
     // Shows student n (row of the student table), names the file and reads it.
     void SchTextlesen(int n);
     // Writes the rows into the current student's file when something is unsaved; true when nothing
     // had to be written or the file was written.
     bool sichern();
+    // What is unsaved, for the close question: the student and the rows changed.
+    QStringList ungesichert() const;
     // The comment of task row k as it is written: the editor's text with its line and paragraph
     // breaks as "\n" and every other character kept (no-break spaces too).
     QString kommentar(int k) const;

@@ -7,6 +7,8 @@
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 
+#include <QFileInfo>
+
 namespace EckwertDatei
 {
 
@@ -58,19 +60,47 @@ QString gelesenerText(const QByteArray& data, const QString& lineEnd)
     return text(first.mid(prefix.size()), corners, lineEnd);
 }
 
-QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher, const QByteArray& save)
+namespace
 {
-    if (gelesenerText(jetzt, QStringLiteral("\n")).isEmpty())
-        return { QStringLiteral("Die Datei ist keine lesbare Datei mit Eckwerten.") };
-    // the first line as it stands, every field of it
-    const auto zeilen = [](const QByteArray& b) { return ListFile::lines(b).mid(0, 1); };
-    const bool bekannt = !vorher.isEmpty() && !gelesenerText(vorher, QStringLiteral("\n")).isEmpty();
+bool istDatei(const QByteArray& b) { return !gelesenerText(b, QStringLiteral("\n")).isEmpty(); }
+
+// the first line as it stands, every field of it
+QStringList ersteZeile(const QByteArray& b) { return ListFile::lines(b).mid(0, 1); }
+
+ListDiff::Felder felder()
+{
     ListDiff::Felder f;
     f.kopfWer = QStringLiteral("Eckwerte");
     f.kopf = [](int, int i) {
         return i == 0 ? QStringLiteral("Lehrer") : i <= 6 ? QStringLiteral("Wert %1").arg(i) : QString();
     };
-    return ListDiff::fremdeAenderungen(zeilen(bekannt ? vorher : save), zeilen(jetzt), zeilen(save), f);
+    return f;
+}
+} // namespace
+
+QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher, const QByteArray& save)
+{
+    if (!istDatei(jetzt))
+        return { QStringLiteral("Die Datei ist keine lesbare Datei mit Eckwerten.") };
+    const bool bekannt = !vorher.isEmpty() && istDatei(vorher);
+    return ListDiff::fremdeAenderungen(ersteZeile(bekannt ? vorher : save), ersteZeile(jetzt), ersteZeile(save), felder());
+}
+
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const QByteArray& vorher, const QByteArray& save)
+{
+    bool ok = false;
+    const QByteArray jetzt = QFileInfo::exists(file) ? FileIO::readBytes(file, &ok) : QByteArray();
+    const bool lesbar = ok && istDatei(jetzt);
+    const std::optional<ListDiff::Ueber> u = ListDiff::ueberGeaendert(file,
+        !vorher.isEmpty() && istDatei(vorher) ? ersteZeile(vorher) : QStringList(),
+        lesbar ? std::optional<QStringList>(ersteZeile(jetzt)) : std::nullopt, ersteZeile(save), felder(),
+        [&] { return fremdeAenderungen(jetzt, vorher, save); }, QStringLiteral("die Eckwerte"));
+    if (!u)
+        return std::nullopt;
+    if (!u->zusammen)
+        return ListDiff::UeberBytes { save, false };
+    // the lines after the values as the file holds them now
+    return ListDiff::UeberBytes { ListDiff::alsBytes(u->zeilen + ListFile::lines(jetzt).mid(1), jetzt), true };
 }
 
 } // namespace EckwertDatei

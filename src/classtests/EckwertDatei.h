@@ -1,9 +1,13 @@
 #pragma once
 // The corner-value file: one line, "Bewertungseckpunkte " and the teacher's name, then the six
 // corner values, each after a ";".
+#include "core/ListDiff.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace EckwertDatei
 {
@@ -28,6 +32,12 @@ QString gelesenerText(const QByteArray& data, const QString& lineEnd);
 // field after the values counts too). A file that holds no corner values gives one line saying
 // so.
 QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher, const QByteArray& save);
+
+// Over the corner-value file read as the bytes vorher and changed since: the bytes a save of
+// save writes (ListDiff::ueberGeaendert over the first line: by default the window's changes
+// written onto it as it is now, the lines after it as the file holds them now); nullopt when
+// cancelled.
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const QByteArray& vorher, const QByteArray& save);
 
 // The corner values as a file held them and as the window completed them after reading: a
 // save of the values still as completed writes those read, so that their line stays as read.

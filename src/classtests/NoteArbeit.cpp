@@ -1,6 +1,8 @@
 // The class-test window: building, opening, closing, moving, and a new list from a course list.
 #include "classtests/NoteArbeit.h"
 
+#include "core/ListDiff.h"
+
 #include "app/App.h"
 #include "classtests/GradeWindowFrame.h"
 #include "controls/AutoButton.h"
@@ -13,6 +15,7 @@
 #include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
+#include "core/ListDiff.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -146,7 +149,7 @@ void NoteArbeit::Event_Open()
     takeCourseHeader();
 
     const bool search
-        = gm::KGroesse != 0 && !gm::PfadKlausur.isEmpty() && !gm::GemerkteKlausurliste.isEmpty();
+        = gm::KGroesse != 0 && !gm::PfadKlausur.isEmpty() && !s_gemerkt.liste.isEmpty();
     if (search) {
         const QFileInfo folder(QDir::fromNativeSeparators(gm::PfadKlausur));
         if (folder.isDir()) {
@@ -154,15 +157,15 @@ void NoteArbeit::Event_Open()
             auto present = [&dir](const QString& name) {
                 return !name.isEmpty() && QFileInfo(dir.filePath(name)).isFile();
             };
-            if (present(gm::GemerkteKlausurliste) && gemerktFuerDenKurs()) {
-                Datenlesen(dir.filePath(gm::GemerkteKlausurliste));
+            if (present(s_gemerkt.liste) && s_gemerkt.fuerDenKurs()) {
+                Datenlesen(dir.filePath(s_gemerkt.liste));
             } else if (CurrentCourse::herkunft() == CurrentCourse::Herkunft::Datei) {
                 // The list with the highest test number named after the course's file (a
                 // clipboard list or a names-only course has none of its own).
                 for (int n = 4; n >= 1; --n) {
                     const QString name = gm::KlausurDateiname.value(n);
                     if (present(name)) {
-                        gm::GemerkteKlausurliste = name;
+                        s_gemerkt.liste = name;
                         Datenlesen(dir.filePath(name));
                         break;
                     }
@@ -204,21 +207,23 @@ void NoteArbeit::Event_Open()
 
 namespace
 {
-// The replacement of the program-wide course (ShownCourse::stand) the remembered test list
-// was read or started under: it is that course's list, reopened only while that course is the
-// current one.
-quint64 s_gemerktBei = 0;
+// The remembered list is the program run's: it starts anew with the globals.
+const bool s_vergessenMitDenGlobalen = (gm::resetWith([] { NoteArbeit::vergessen(); }), true);
 } // namespace
+
+NoteArbeit::Gemerkt NoteArbeit::s_gemerkt;
 
 void NoteArbeit::arbeitGemerkt()
 {
-    s_gemerktBei = ShownCourse::stand();
+    s_gemerkt.bei = ShownCourse::stand();
 }
 
-bool NoteArbeit::gemerktFuerDenKurs()
+bool NoteArbeit::Gemerkt::fuerDenKurs() const
 {
-    return s_gemerktBei != 0 && s_gemerktBei == ShownCourse::stand();
+    return bei != 0 && bei == ShownCourse::stand();
 }
+
+void NoteArbeit::vergessen() { s_gemerkt = {}; }
 
 void NoteArbeit::takeCourseHeader()
 {
@@ -227,9 +232,24 @@ void NoteArbeit::takeCourseHeader()
 
 // ---- closing ----------------------------------------------------------------------------
 
+QStringList NoteArbeit::ungesichert() const
+{
+    QStringList out;
+    if (!m_liste.stamp().isSet())
+        out << QStringLiteral("Die Liste steht noch in keiner Datei.");
+    if (!m_stand.isEmpty())
+        out << ListDiff::eigeneAenderungen(m_stand.split(u'\n'), stand().split(u'\n'), TestList::felder());
+    if (m_liste.stamp().isSet() && !m_liste.stamp().unchanged())
+        out << QStringLiteral("Die Datei wurde seitdem in einem anderen Fenster oder Programm geändert.");
+    return out;
+}
+
 bool NoteArbeit::saveCheck()
 {
-    return App::mayClose({ ui.ListBox1 }, [this] { return sicher(); }, [this] { return Sichern(); });
+    // a quit names the window by its list
+    setWindowFilePath(m_liste.stamp().path());
+    return App::mayClose({ ui.ListBox1 }, [this] { return sicher(); }, [this] { return Sichern(); },
+        [this] { return ungesichert(); });
 }
 
 bool NoteArbeit::askBeforeReplacing()
@@ -237,7 +257,8 @@ bool NoteArbeit::askBeforeReplacing()
     return App::mayReplace({ ui.ListBox1 }, [this] { return sicher(); },
         QStringLiteral("Die Daten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
-        QStringLiteral("Nicht gesicherte Daten gehen verloren."), [this] { return Sichern(); });
+        QStringLiteral("Nicht gesicherte Daten gehen verloren."), [this] { return Sichern(); },
+        [this] { return ungesichert(); });
 }
 
 void NoteArbeit::closeEvent(QCloseEvent* e)
@@ -270,25 +291,29 @@ void NoteArbeit::NeueListe()
                                                    : gm::WaehleKursliste();
     if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;
-    if (gm::KGroesse <= 0)
+    // A course without students leaves the window as it was.
+    ShownCourse loaded = ShownCourse::nimmAktuellen();
+    if (loaded.kurs.KGroesse <= 0)
         return;
+    m_shown = std::move(loaded);
+    const Kurs& kurs = m_shown.kurs;
     for (int k = 0; k < NoteArbeitUi::Tasks; ++k) {
         ui.S[k]->clear();
         ui.pz[k]->clear();
     }
-    gm::GemerkteKlausurliste = gm::KlausurDateiname.value(1);
+    s_gemerkt.liste = gm::KlausurDateiname.value(1);
     arbeitGemerkt();
-    ui.stufe1->setText(gm::stufe);
-    ui.Kursart->setText(gm::KuA);
-    ui.Kursname->setText(gm::KursNam);
-    ui.lehrername->setText(gm::LehrerNam);
+    ui.stufe1->setText(kurs.stufe);
+    ui.Kursart->setText(kurs.KuA);
+    ui.Kursname->setText(kurs.KursNam);
+    ui.lehrername->setText(kurs.LehrerNam);
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
     m_ergebnis = {};
-    const int last = std::min(gm::KGroesse, gm::SchDatRows - 1);
+    const int last = std::min(kurs.KGroesse, int(kurs.SchDat.size()) - 1);
     for (int i = 1; i <= last; ++i) {
-        const QString student = gm::SchDat[i].value(1);
+        const QString student = kurs.SchDat[i].value(1);
         if (student.trimmed().isEmpty())
             continue;
         const int r = t->AddRow(student);
@@ -299,7 +324,6 @@ void NoteArbeit::NeueListe()
     }
     showNoStudent();
     ui.Berechne->setEnabled(true);
-    takeCourseHeader();
     // A new list, read from no file: the first save asks before it replaces one.
     m_liste.vergessen();
     m_niveauGelesen.reset();

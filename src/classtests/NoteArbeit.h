@@ -139,9 +139,19 @@ public:
     // The test list.
     bool Sichern(); // true when the list was written
     bool Datenlesen(const QString& file); // true when the list was read into the window
+    // The test list read or saved last, opened again at the next opening: its name in the
+    // class-test folder and the replacement of the program-wide course (ShownCourse::stand) it
+    // was read or started under; it is reopened only while that course is the current one.
+    struct Gemerkt {
+        QString liste;
+        quint64 bei = 0;
+        bool fuerDenKurs() const;
+    };
+    static const Gemerkt& gemerkt() { return s_gemerkt; }
+    static void vergessen(); // nothing remembered
     // A list read or written: its folder becomes the class-test folder (in the preferences),
     // its name the remembered test list.
-    void merken(const QFileInfo& list);
+    static void merken(const QFileInfo& list);
     void NeueListe();
 
     // Input mode, course level, grade scales and thresholds.
@@ -170,6 +180,8 @@ public:
     // Reads a corner-value file into the six corner fields; false (with the message) when
     // refused, changing nothing.
     bool eckwerteLaden(const QString& file);
+    // The same of the file's bytes data.
+    bool eckwerteAus(const QString& file, const QByteArray& data);
 
     // Handlers (public so tests can drive them like the toolkit would).
     void Import1_Action();
@@ -233,6 +245,9 @@ private:
     void connectControls();
     void Event_Open();
     bool saveCheck(); // true: nothing unsaved any more (saved or dropped)
+    // What is unsaved, for the close and load questions: the teacher's changes by field and
+    // student, and whether the list is in no file yet or its file changed elsewhere.
+    QStringList ungesichert() const;
     bool askBeforeReplacing(); // a new or loaded list over unsaved results
     void clearMode();
     // Reading a test list, step by step: the file read and checked (false with the message,
@@ -241,14 +256,18 @@ private:
     bool listeLesen(const QString& file, QByteArray& data, TestList::Content& c);
     void arbeitNrAusName(const QString& name);
     void kursAusListe(const TestList::Content& c, const QString& file);
+    void kursZeigen(const Kurs& k, const TestList::Content& c); // the course labels, the level read
+    // After a save that kept another side's changes: the window shows the list as written
+    // (bytes), as a load of it does; false (the window as it was) for a list it would not load.
+    bool zeigeGeschrieben(const QString& path, const QByteArray& bytes);
     void aufgabenAusListe(const TestList::Content& c);
     void zeilenAusListe(const TestList::Content& c);
     void alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c);
     void takeCourseHeader();
-    // The test list remembered (gm::GemerkteKlausurliste) belongs to the current course, as it
-    // stands now: a load or a new list in this window, no other course loaded since.
+    // The test list remembered belongs to the current course, as it stands now: a load or a
+    // new list in this window.
     static void arbeitGemerkt();
-    static bool gemerktFuerDenKurs();
+    static Gemerkt s_gemerkt;
     void connectDruck(); // print panel and assessment-text buttons
     // The printout chosen in the print panel, previewed or printed; the message when none is.
     void drucken(bool vorschau, const QString& nichtsGewaehlt);

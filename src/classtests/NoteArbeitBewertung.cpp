@@ -42,7 +42,7 @@ void NoteArbeit::BewertTexte_Action()
     if (!close())
         return;
     forgetInstance(); // gone for good: the way back makes a new class-test window
-    Bewertung* b = Bewertung::oeffnen(auftrag);
+    Bewertung* b = Bewertung::instanceWith(auftrag);
     b->show();
     b->raise();
     b->activateWindow();

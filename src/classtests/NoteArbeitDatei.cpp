@@ -154,7 +154,7 @@ bool NoteArbeit::Sichern()
     // the dialog asks nothing before an existing file is replaced: the check below asks over a
     // file this window did not read or write, none over its own list
     const QString chosen = Dialogs::saveFile(
-        title, eigenerName(gm::GemerkteKlausurliste, nr), ListFile::startFolder(gm::PfadKlausur), {}, false);
+        title, eigenerName(s_gemerkt.liste, nr), ListFile::startFolder(gm::PfadKlausur), {}, false);
     if (chosen.isEmpty())
         return false;
 
@@ -166,13 +166,20 @@ bool NoteArbeit::Sichern()
         return false;
     // Untouched, the list is written as it was read; else only the changed fields change.
     const QString form = TestList::write(c, QStringLiteral("\n"));
-    const QByteArray bytes = m_liste.bytes(form);
+    QByteArray bytes = m_liste.bytes(form);
     // A file changed since this window read it is not replaced unasked; the question names
-    // what another window or program changed in it.
-    if (!ListDiff::mayWrite(target, m_liste.stamp(),
-            ueberAndere ? SaveCheck::Target::Chosen : SaveCheck::Target::Named,
-            [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), bytes); }))
+    // what another window or program changed in it and by default keeps both sides' changes.
+    bool zusammen = false;
+    if (m_liste.stamp().isFile(target) && !m_liste.stamp().unchanged()) {
+        const std::optional<ListDiff::UeberBytes> u = TestList::ueberGeaendert(target, m_liste.gelesen(), bytes);
+        if (!u)
+            return false;
+        bytes = u->bytes;
+        zusammen = u->zusammen;
+    } else if (!SaveCheck::mayWrite(
+                   target, m_liste.stamp(), ueberAndere ? SaveCheck::Target::Chosen : SaveCheck::Target::Named)) {
         return false;
+    }
     if (ListFile::readOnly(fi)) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
@@ -184,8 +191,10 @@ bool NoteArbeit::Sichern()
             w.message);
         return false;
     }
-    m_liste.geschrieben(target, bytes, form);
-    m_eckenListe.gelesen(c.corners, shownCorners);
+    if (!zusammen || !zeigeGeschrieben(target, bytes)) {
+        m_liste.geschrieben(target, bytes, form);
+        m_eckenListe.gelesen(c.corners, shownCorners);
+    }
     // The test-list folder is the class-test folder; the course's list names stay the course's.
     merken(fi);
     m_zuletzt = target;
@@ -245,7 +254,7 @@ void NoteArbeit::merken(const QFileInfo& list)
 {
     gm::PfadKlausur = QDir::toNativeSeparators(list.absolutePath());
     gm::prefspeichern(gm::pref);
-    gm::GemerkteKlausurliste = list.fileName();
+    s_gemerkt.liste = list.fileName();
 }
 
 bool NoteArbeit::Datenlesen(const QString& file)
@@ -298,6 +307,25 @@ void NoteArbeit::arbeitNrAusName(const QString& name)
         ui.ArbeitNr->setText(QString(name[1]));
 }
 
+bool NoteArbeit::zeigeGeschrieben(const QString& path, const QByteArray& bytes)
+{
+    TestList::Content c;
+    if (TestList::readQuietly(bytes, c) != TestList::Refusal::None || !ungueltigeAufgabenwerte(c).isEmpty())
+        return false;
+    // The course is the list's, the program-wide one too while it is still this window's.
+    if (m_shown.istAktuell()) {
+        kursAusListe(c, path);
+        arbeitGemerkt();
+    } else {
+        m_shown.kurs = TestList::kurs(c);
+        kursZeigen(m_shown.kurs, c);
+    }
+    aufgabenAusListe(c);
+    zeilenAusListe(c);
+    alsGelesen(path, bytes, c);
+    return true;
+}
+
 void NoteArbeit::kursAusListe(const TestList::Content& c, const QString& file)
 {
     // The course now is what the list carries: only the names of the student table. It
@@ -306,6 +334,11 @@ void NoteArbeit::kursAusListe(const TestList::Content& c, const QString& file)
     CurrentCourse::ohneDatei(k, file);
     // The scale and level boxes follow the list's course from here on.
     takeCourseHeader();
+    kursZeigen(k, c);
+}
+
+void NoteArbeit::kursZeigen(const Kurs& k, const TestList::Content& c)
+{
     ui.stufe1->setText(k.stufe);
     ui.Kursart->setText(k.KuA);
     ui.Kursname->setText(k.KursNam);

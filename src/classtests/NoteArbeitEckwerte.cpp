@@ -56,16 +56,23 @@ void NoteArbeit::BewSpeichern_Action()
     const QFileInfo fi(chosen);
     // The file read is written as read but for the changed fields; another gets the form.
     const bool asRead = m_eckwerte.stamp().isFile(chosen);
-    const QByteArray bytes = asRead
+    QByteArray bytes = asRead
         ? m_eckwerte.bytes(form)
         : EckwertDatei::text(ui.lehrername->text(), corners, m_eckwerte.lineEnd()).toUtf8();
     // A corner-value file changed since this window read or wrote it is not replaced unasked;
-    // the question names what another window or program changed in it.
-    if (!ListDiff::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Named, [&] {
-            return EckwertDatei::fremdeAenderungen(
-                FileIO::readBytes(fi.absoluteFilePath()), m_eckwerte.gelesen(), bytes);
-        }, QStringLiteral("die Eckwerte")))
+    // the question names what another window or program changed in it and by default keeps
+    // both sides' changes.
+    bool zusammen = false;
+    if (asRead && !m_eckwerte.stamp().unchanged()) {
+        const std::optional<ListDiff::UeberBytes> u
+            = EckwertDatei::ueberGeaendert(fi.absoluteFilePath(), m_eckwerte.gelesen(), bytes);
+        if (!u)
+            return;
+        bytes = u->bytes;
+        zusammen = u->zusammen;
+    } else if (!SaveCheck::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Named)) {
         return;
+    }
     m_zuletzt = fi.absoluteFilePath();
     if (fi.exists() && !fi.isDir() && !fi.isWritable()) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
@@ -77,6 +84,17 @@ void NoteArbeit::BewSpeichern_Action()
             QStringLiteral("Die Datei konnte nicht gesichert werden. ") + w.kept(),
             w.message);
         return;
+    }
+    if (zusammen) {
+        // the window shows the values as written, as a load of the file does
+        const QStringList vorher = m_eckenListe.zuSchreiben(eckwerte());
+        if (eckwerteAus(fi.absoluteFilePath(), bytes)) {
+            CheckPruef();
+            m_eckenDatei.gelesen(m_eckenDatei.gelesene(), eckwerte()); // as completed
+            if (m_eckenListe.zuSchreiben(eckwerte()) != vorher)
+                m_saved = false;
+            return;
+        }
     }
     m_eckwerte.geschrieben(fi.absoluteFilePath(), bytes, form);
     m_eckenDatei.gelesen(corners, shown);
@@ -115,6 +133,11 @@ bool NoteArbeit::eckwerteLaden(const QString& file)
             QStringLiteral("Die Datei kann nicht gelesen werden."), QDir::toNativeSeparators(file));
         return false;
     }
+    return eckwerteAus(file, data);
+}
+
+bool NoteArbeit::eckwerteAus(const QString& file, const QByteArray& data)
+{
     QStringList corners;
     QString note;
     if (!EckwertDatei::lesen(data, corners, &note)) {

@@ -81,6 +81,37 @@ bool readCompetencyFile(const QString& path, const QString& failText, QString& t
         *marks = QString(Encodings::leadingMarks(bytes), QChar(0xFEFF));
     return true;
 }
+// A level file's text as records: each level (category k, row i) by its place, the remarks
+// as one; name gives how the question calls a level.
+ListDiff::Saetze stufenSaetze(const QString& text, const std::function<QString(int, int)>& name)
+{
+    const Stufen::Stand s = Stufen::parse(text);
+    ListDiff::Saetze out;
+    for (int k = 1; k <= 4; ++k)
+        for (int i = 0; i < s.c[std::size_t(k)].size(); ++i)
+            out << ListDiff::Satz { QStringLiteral("%1.%2").arg(k).arg(i), name(k, i + 1),
+                QString(s.c[std::size_t(k)].at(i)), QStringLiteral("sie") };
+    out << ListDiff::Satz { QStringLiteral("z"), QStringLiteral("Bemerkungen"),
+        QString(s.zusatztext).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QStringLiteral("sie") };
+    return out;
+}
+
+Stufen::Stand ausSaetze(const ListDiff::Saetze& saetze)
+{
+    Stufen::Stand s;
+    for (const ListDiff::Satz& x : saetze) {
+        if (x.key == QLatin1String("z")) {
+            s.zusatztext = x.text;
+            continue;
+        }
+        const int k = x.key.section(u'.', 0, 0).toInt(), i = x.key.section(u'.', 1).toInt();
+        QString& c = s.c[std::size_t(k)];
+        if (c.size() <= i)
+            c += QString(i + 1 - c.size(), u'0');
+        c[i] = x.text.isEmpty() ? QChar(u'0') : x.text.at(0);
+    }
+    return s;
+}
 } // namespace
 
 Kompetenzen::Kompetenzen()
@@ -608,13 +639,52 @@ bool Kompetenzen::sichern(const QString& n1)
         return true;
     const bool overBasis = path == m_basisZiel;
     const QString text = overBasis ? saveText() : Stufen::format(fresh());
-    const QString schreiben = zuSchreiben(path);
-    // over the file changed since it was read: named what the other side changed
-    if (!ListDiff::mayWrite(path, n1 == m_name1 ? m_gelesen : FileStamp(), SaveCheck::Target::Named, [&] {
-            return ListDiff::textAenderungen(
-                overBasis && n1 == m_name1 ? std::optional<QString>(m_basis) : std::nullopt, path, schreiben, true);
-        }, QStringLiteral("die Kompetenzen")))
+    QString schreiben = zuSchreiben(path);
+    // over the file changed since it was read: named what the other side changed; "Beides
+    // behalten" writes the levels and remarks changed here onto the file as it is now
+    const bool bekannt = overBasis && n1 == m_name1;
+    const auto kompName = [&](int k, int row) {
+        const QString komp = m_raster.komp(k, row).simplified();
+        return komp.isEmpty() ? QStringLiteral("Kompetenz %1.%2").arg(k).arg(row)
+                              : QStringLiteral("Kompetenz „%1“").arg(komp.size() > 40 ? komp.left(40) + u'…' : komp);
+    };
+    QString jetztMarks, jetztText;
+    const auto jetzt = [&]() -> std::optional<ListDiff::Saetze> {
+        bool ok = false;
+        const QByteArray bytes = FileIO::readBytes(path, &ok);
+        const Encodings::ListText t = ok ? Encodings::decodeList(bytes) : Encodings::ListText();
+        if (!ok || t.refused())
+            return std::nullopt;
+        jetztText = t.text;
+        jetztMarks = QString(Encodings::leadingMarks(bytes), QChar(0xFEFF));
+        return stufenSaetze(jetztText, kompName);
+    };
+    const ListDiff::Saetze gelesen = stufenSaetze(m_basis, kompName), save = stufenSaetze(text, kompName);
+    const std::optional<ListDiff::Wahl> wahl = ListDiff::wahlUeber(path, n1 == m_name1 ? m_gelesen : FileStamp(),
+        SaveCheck::Target::Named,
+        [&] {
+            const auto j = bekannt ? jetzt() : std::nullopt;
+            return j ? ListDiff::fremdeAenderungen(gelesen, *j, save)
+                     : ListDiff::textAenderungen(std::nullopt, path, schreiben, true);
+        },
+        [&]() -> std::optional<QStringList> {
+            const auto j = bekannt ? jetzt() : std::nullopt;
+            if (!j)
+                return std::nullopt;
+            return ListDiff::zusammen(gelesen, *j, save, ListDiff::Vorrang::Fenster).beide;
+        },
+        QStringLiteral("die Kompetenzen"));
+    if (!wahl)
         return false;
+    const bool beide = bekannt && wahl->antwort == ListDiff::Antwort::Beide;
+    QString geschrieben = text;
+    if (beide) {
+        const auto j = jetzt();
+        if (!j)
+            return false;
+        geschrieben = Stufen::update(jetztText, ausSaetze(ListDiff::zusammen(gelesen, *j, save, wahl->vorrang).saetze));
+        schreiben = jetztMarks + geschrieben;
+    }
     const FileIO::WriteResult res = FileIO::writeText(path, schreiben);
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden."),
@@ -623,7 +693,13 @@ bool Kompetenzen::sichern(const QString& n1)
     }
     if (n1 == m_name1) {
         m_gelesen = FileStamp::ofBytes(path, res.written);
-        setBasis(path, text, overBasis ? m_basisMarks : QString());
+        setBasis(path, geschrieben, beide ? jetztMarks : overBasis ? m_basisMarks : QString());
+        if (beide) {
+            // the window shows the file as written
+            const Stufen::Stand s = Stufen::parse(geschrieben);
+            m_zusatztext = s.zusatztext;
+            KompDaten(s.c);
+        }
     }
     m_saved = true;
     return true;

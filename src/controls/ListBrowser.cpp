@@ -1,6 +1,5 @@
 #include "controls/ListBrowser.h"
 #include "core/CourseList.h"
-#include "core/CurrentCourse.h"
 #include "platform/Encodings.h"
 
 #include "app/FolderCheck.h"
@@ -128,7 +127,6 @@ void ListBrowser::DirView1_DoubleClick()
     if (!WindowRegistry::readyForList(window))
         return;
     const bool seki = window == QLatin1String("NotenSEKI");
-    CurrentCourse::leeren(seki); // the window opened next reads the chosen list
     const QString path = QDir::toNativeSeparators(fi.absoluteFilePath());
     if (FolderCheck::PruefePfad(seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII)) {
         if (!WindowRegistry::openFile(window, path))

@@ -1,6 +1,7 @@
 #include "controls/RemarkEditor.h"
 
 #include "controls/AutoButton.h"
+#include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
 #include "platform/EdgeLocks.h"
@@ -22,15 +23,9 @@ RemarkEditor::RemarkEditor() : QWidget(nullptr, Qt::Window)
     connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(ui.CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1_Action(); });
     connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
+    // the tick of the last editor, as the box was created with it
+    m_verschluesselt = ui.CheckBox1->isChecked();
     Open();
-    connect(this, &QWidget::windowTitleChanged, this, [this] {
-        if (!m_settingNote) {
-            setCourse(RemarkFiles::Place::current());
-            m_explicitCourse = false;
-            m_stamp.reset(); // another note, put in by hand
-            m_textRead.reset();
-        }
-    });
 }
 
 void RemarkEditor::Open()
@@ -49,35 +44,31 @@ void RemarkEditor::setTextSize(double size)
 
 double RemarkEditor::textSize() const { return m_size; }
 
-void RemarkEditor::putNote(const QString& title, const QString& text, const RemarkFiles::Place& course)
+void RemarkEditor::putNote(const QString& title, const QString& text)
 {
-    m_settingNote = true;
+    m_note.reset();
+    m_stamp = FileStamp();
+    m_textRead.reset();
     setWindowTitle(title);
-    m_settingNote = false;
     ui.TextArea1->clear();
     ui.TextArea1->setPlainText(text);
-    setCourse(course);
-    m_explicitCourse = true;
-    m_stamp.reset();
-    m_textRead.reset();
 }
 
-void RemarkEditor::setCourse(const RemarkFiles::Place& course)
-{
-    m_place = course;
-    m_hasCourse = true;
-}
-
-void RemarkEditor::openNote(RemarkFiles::Kind kind, const QString& studentName,
-                        const RemarkFiles::Place& course)
+void RemarkEditor::openNote(const Note& note)
 {
     bool unreadable = false;
     FileStamp stamp;
+    // The notes' reader takes the form from the flag and clears it when it reads a plain note.
+    globalsModule::verschluesseltAnm = m_verschluesselt;
     const std::optional<QString> t
-        = RemarkFiles::readNote(kind, studentName, course, &unreadable, &stamp);
-    const QString prefix = kind == RemarkFiles::Kind::Topic ? QStringLiteral("PoP-Thema :")
-                                                          : QStringLiteral("Anmerkung: ");
-    putNote(prefix + studentName, t.value_or(QString()), course);
+        = RemarkFiles::readNote(note.kind, note.student, note.place, &unreadable, &stamp);
+    m_verschluesselt = globalsModule::verschluesseltAnm;
+    const QString prefix = note.kind == RemarkFiles::Kind::Topic ? QStringLiteral("PoP-Thema :")
+                                                               : QStringLiteral("Anmerkung: ");
+    setWindowTitle(prefix + note.student);
+    ui.TextArea1->clear();
+    ui.TextArea1->setPlainText(t.value_or(QString()));
+    m_note = note;
     m_stamp = stamp;
     m_textRead = t;
     // A file that could not be read is not replaced by the empty text shown instead.
@@ -87,11 +78,7 @@ void RemarkEditor::openNote(RemarkFiles::Kind kind, const QString& studentName,
 
 void RemarkEditor::Show()
 {
-    if (!m_explicitCourse)
-        setCourse(RemarkFiles::Place::current());
-    m_explicitCourse = false;
-    // a reader of a plain note clears the flag: the box shows the form the next save writes
-    ui.CheckBox1->setChecked(globalsModule::verschluesseltAnm);
+    ui.CheckBox1->setChecked(m_verschluesselt);
     show();
     raise();
     activateWindow();
@@ -103,23 +90,49 @@ void RemarkEditor::AutoButton2_Action() { setTextSize(m_size - 2); }
 
 RemarkFiles::StoreResult RemarkEditor::PushButton1_Action()
 {
-    const QString title = windowTitle();
-    const RemarkFiles::Kind kind = title.left(3) == QLatin1String("PoP") ? RemarkFiles::Kind::Topic
-                                                                      : RemarkFiles::Kind::Remark;
+    if (!m_note)
+        return RemarkFiles::StoreResult::Refused; // a free text is no student's note
     QString surname, firstName;
-    RemarkFiles::splitName(title.mid(11), surname, firstName);
-    return RemarkFiles::storeNote(kind, surname, firstName, ui.TextArea1->toPlainText(),
-        m_hasCourse ? m_place : RemarkFiles::Place {}, m_stamp ? &*m_stamp : nullptr, m_textRead);
+    RemarkFiles::splitName(m_note->student, surname, firstName);
+    // the form the box shows; the next editor starts from it
+    globalsModule::verschluesseltAnm = m_verschluesselt;
+    const QString text = ui.TextArea1->toPlainText();
+    QString geschrieben;
+    const RemarkFiles::StoreResult r = RemarkFiles::storeNote(
+        m_note->kind, surname, firstName, text, m_note->place, &m_stamp, m_textRead, &geschrieben);
+    if (r == RemarkFiles::StoreResult::Stored && !geschrieben.isNull()) {
+        // the window holds the file as written, the other side's lines kept by a merge too
+        m_textRead = geschrieben;
+        if (geschrieben != text)
+            ui.TextArea1->setPlainText(geschrieben);
+    }
+    return r;
 }
 
-void RemarkEditor::CheckBox1_Action() { globalsModule::verschluesseltAnm = ui.CheckBox1->isChecked(); }
+void RemarkEditor::CheckBox1_Action()
+{
+    m_verschluesselt = ui.CheckBox1->isChecked();
+    globalsModule::verschluesseltAnm = m_verschluesselt; // the tick a new editor starts with
+}
 
 void RemarkEditor::Ausgang11_Action() { close(); }
 
+bool RemarkEditor::ungesichert() const
+{
+    // only a note read from its file (openNote) with its save shown; a caller that puts a text
+    // in takes it back itself
+    return m_note && !ui.PushButton1->isHidden() && ui.TextArea1->toPlainText() != m_textRead.value_or(QString());
+}
+
 void RemarkEditor::closeEvent(QCloseEvent* e)
 {
-    globalsModule::windowisopen = false;
-    e->accept();
+    App::closeIf(e, QStringLiteral("Preview1"), [this] {
+        return App::mayClose({}, [this] { return !ungesichert(); },
+            [this] { return PushButton1_Action() == RemarkFiles::StoreResult::Stored; },
+            [this] { return QStringList { windowTitle() }; });
+    });
+    if (e->isAccepted())
+        globalsModule::windowisopen = false;
 }
 
 void registerWindow_Preview1() { registerWindow<RemarkEditor>(QStringLiteral("Preview1")); }

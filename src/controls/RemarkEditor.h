@@ -1,9 +1,9 @@
 #pragma once
 // The remark editor: one window around a text area that callers fill again and again. A caller
-// puts a note in with putNote (title, text and the course the note belongs to) or openNote;
-// "sichern" stores it as that student's remark or topic file in that course. A caller that
-// fills title and text itself and calls Show gets the course current at that moment (taken
-// when the title changes and at Show).
+// opens a student's note (openNote: kind, student and the course it belongs to) and "sichern"
+// stores it as that note, whatever title or course is set since; or it puts in a free text
+// with its own title (putNote), which has no note to store.
+// The box "verschlüsselt" is the editor's own; a new editor starts with the last one's tick.
 #include "controls/RemarkFiles.h"
 #include "platform/SingleInstance.h"
 
@@ -37,16 +37,23 @@ public:
 
     RemarkEditorUi ui;
 
-    // Title ("Anmerkung: Name" / "PoP-Thema :Name"), text and the course the note belongs to.
-    void putNote(const QString& title, const QString& text,
-                 const RemarkFiles::Place& course = RemarkFiles::Place::current());
-    void setCourse(const RemarkFiles::Place& course);
+    // A student's remark or topic: whose ("Surname, First"), and the course it belongs to.
+    struct Note {
+        RemarkFiles::Kind kind = RemarkFiles::Kind::Remark;
+        QString student;
+        RemarkFiles::Place place;
+    };
+
+    // A free text with its title: no note, so "sichern" stores nothing (the caller hides it).
+    void putNote(const QString& title, const QString& text);
     // Reads the student's note (or nothing) and puts it in with the matching title
     // ("Anmerkung: " / "PoP-Thema :"), shows the save button (hidden when the file exists but
     // cannot be read) and the window.
-    void openNote(RemarkFiles::Kind kind, const QString& studentName,
-                  const RemarkFiles::Place& course = RemarkFiles::Place::current());
-    RemarkFiles::Place place() const { return m_place; }
+    void openNote(const Note& note);
+    const std::optional<Note>& note() const { return m_note; }
+    RemarkFiles::Place place() const { return m_note ? m_note->place : RemarkFiles::Place {}; }
+    // The form the next save writes (the box "verschlüsselt").
+    bool verschluesselt() const { return m_verschluesselt; }
 
     void Show();
     double textSize() const;
@@ -63,16 +70,15 @@ protected:
 private:
     void Open();
     void setTextSize(double size);
+    // The note read from its file holds typed text not saved.
+    bool ungesichert() const;
 
-    RemarkFiles::Place m_place;
+    std::optional<Note> m_note; // none: a free text, or nothing put in yet
     // What openNote read of the note's file, and the text it found: a save asks before it
-    // replaces a file changed since, and writes nothing for a note left as it was. Put in
-    // by putNote: none.
-    std::optional<FileStamp> m_stamp;
+    // replaces a file changed since, and writes nothing for a note left as it was.
+    FileStamp m_stamp;
     std::optional<QString> m_textRead;
-    bool m_hasCourse = false;
-    bool m_settingNote = false;     // putNote is setting the title
-    bool m_explicitCourse = false;  // putNote gave the course since the last Show
+    bool m_verschluesselt = false;
     double m_size = 14;
 };
 

@@ -78,6 +78,24 @@ QStringList textAenderungenVerschluesselt(const std::optional<QString>& textRead
     return ListDiff::textAenderungen(textRead, now, text);
 }
 
+// The note target as it holds it now (plain or enciphered), nullopt when it cannot be read.
+std::optional<QString> textNow(const QString& target, bool enciphered)
+{
+    if (!enciphered) {
+        bool ok = false;
+        QString note;
+        const QString t = readPlain(target, &ok, &note, nullptr);
+        return ok ? std::optional<QString>(t) : std::nullopt;
+    }
+    bool read = false;
+    const QByteArray bytes = FileIO::readBytes(target, &read);
+    bool ok = false;
+    const QString now = read ? globalsModule::EntschluesselnBytes(bytes, &ok) : QString();
+    if (!ok)
+        return std::nullopt;
+    return now;
+}
+
 } // namespace
 
 Place Place::of(const Kurs& k, const QString& pfadNoten)
@@ -93,18 +111,7 @@ Place Place::of(const Kurs& k, const QString& pfadNoten)
     return c;
 }
 
-Place Place::current()
-{
-    Place c;
-    c.stufeKurz = globalsModule::StufeKurz;
-    c.hj = globalsModule::Hj;
-    c.fachkurz = globalsModule::Fachkurz;
-    c.lehrerkurz = globalsModule::Lehrerkurz;
-    c.pfadNoten = globalsModule::PfadNoten;
-    for (int i = 1; i <= globalsModule::KGroesse && i < globalsModule::SchDat.size(); ++i)
-        c.namen << globalsModule::SchDat[i].value(1);
-    return c;
-}
+Place Place::current() { return of(Kurs::fromGlobals(), globalsModule::PfadNoten); }
 
 void splitName(const QString& name, QString& surname, QString& firstName)
 {
@@ -213,7 +220,7 @@ QString cipherFileName(Kind kind, const Place& c, const QString& key)
 
 StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
                       const QString& text, const Place& c, FileStamp* stamp,
-                      const std::optional<QString>& textRead)
+                      const std::optional<QString>& textRead, QString* geschrieben)
 {
     // A remark's folder and file are named after stage, subject and teacher; a topic's name
     // holds the student only, and its folder needs the list folder only when no topic folder
@@ -264,19 +271,37 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
     const bool enciphered = globalsModule::verschluesseltAnm;
     const QString target = enciphered ? cipher : plain;
 
+    QString schreiben = text;
     if (stamp) {
         // nothing changed: the file read stays as it is, byte for byte
         if (textRead && *textRead == text && stamp->isFile(target) && stamp->unchanged())
             return StoreResult::Stored;
         // a note another program changed since: named by its lines, an enciphered one
-        // deciphered as it is now
+        // deciphered as it is now; "Beides behalten" writes the lines the teacher changed onto
+        // the lines the other side changed
         const bool named = stamp->isFile(target) && !stamp->unchanged();
-        if (named ? !ListDiff::mayReplaceChanged(target, [&] {
-                return enciphered ? textAenderungenVerschluesselt(textRead, target, text)
-                                  : ListDiff::textAenderungen(textRead, target, text + kNl, true);
-            }, QStringLiteral("den Text"))
-                  : !SaveCheck::mayWrite(target, *stamp, SaveCheck::Target::Named))
+        const auto aenderungen = [&] {
+            return enciphered ? textAenderungenVerschluesselt(textRead, target, text)
+                              : ListDiff::textAenderungen(textRead, target, text + kNl, true);
+        };
+        // a file that cannot be read (or deciphered) now is not merged
+        const std::optional<QString> now = named && textRead ? textNow(target, enciphered) : std::nullopt;
+        if (now) {
+            const auto zeilen = [](const QString& t) { return t.isEmpty() ? QStringList() : FileIO::splitLines(t); };
+            const auto zusammen = [&](ListDiff::Vorrang v) {
+                return ListDiff::textZusammen(zeilen(*textRead), zeilen(*now), zeilen(text), v);
+            };
+            const std::optional<ListDiff::Wahl> w = ListDiff::wahlUeber(target, *stamp, SaveCheck::Target::Named,
+                aenderungen, [&]() -> std::optional<QStringList> { return zusammen(ListDiff::Vorrang::Fenster).beide; },
+                QStringLiteral("den Text"));
+            if (!w)
+                return StoreResult::Cancelled;
+            if (w->antwort == ListDiff::Antwort::Beide)
+                schreiben = zusammen(w->vorrang).zeilen.join(kNl);
+        } else if (named ? !ListDiff::mayReplaceChanged(target, aenderungen, QStringLiteral("den Text"))
+                         : !SaveCheck::mayWrite(target, *stamp, SaveCheck::Target::Named)) {
             return StoreResult::Cancelled;
+        }
     }
 
     // the other form: asked before the write, deleted after it
@@ -291,14 +316,16 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
         return StoreResult::Cancelled;
     }
 
-    const FileIO::WriteResult w = enciphered ? globalsModule::verschluesseln(text, target)
-                                             : FileIO::writeText(target, text + kNl);
+    const FileIO::WriteResult w = enciphered ? globalsModule::verschluesseln(schreiben, target)
+                                             : FileIO::writeText(target, schreiben + kNl);
     if (!w) {
         failMessage(target, w.message);
         return StoreResult::Failed;
     }
     if (stamp)
         *stamp = FileStamp::ofBytes(target, w.written);
+    if (geschrieben)
+        *geschrieben = schreiben;
     // The plain file left behind is read instead of the note just written.
     if (!TwinFile::nachSchreiben(twin,
             enciphered ? QStringLiteral("Sie würde beim Einlesen vorgezogen, der neue Text "

@@ -25,7 +25,7 @@ struct Place {
     QString pfadNoten; // SEK I list folder
     QStringList namen; // the course's students ("Surname, First"): two whose key is one share a file
     static Place of(const Kurs& k, const QString& pfadNoten); // the course's own short names
-    static Place current(); // from the globals of the current course
+    static Place current(); // of the program-wide course
 };
 
 // "Surname, First" -> surname (before the first comma) and first-name part (after it).
@@ -57,10 +57,12 @@ enum class StoreResult { Stored, Refused, Cancelled, Failed };
 // stamp (optional): what the caller read of the note (or wrote last). Before a file is
 // replaced that changed since, or one the caller did not read, SaveCheck::mayWrite asks; a
 // text that is still the one read, of a file unchanged since, is not written again (the file
-// stays byte for byte). After a save the stamp is the file written.
+// stays byte for byte). Over a file changed since, whose text as read is known, "Beides
+// behalten" (the default) writes the lines the teacher changed onto the file as it is now.
+// After a save the stamp is the file written, and geschrieben (optional) the text written.
 StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
                       const QString& text, const Place& c, FileStamp* stamp = nullptr,
-                      const std::optional<QString>& textRead = std::nullopt);
+                      const std::optional<QString>& textRead = std::nullopt, QString* geschrieben = nullptr);
 
 // The note text, or nothing when neither form exists or the file cannot be read (then
 // *unreadable is set and the user was told; a caller must not save an empty note over it).

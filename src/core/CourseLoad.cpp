@@ -82,7 +82,8 @@ bool lesbar(const QFileInfo& info)
     return true;
 }
 
-bool loadRead(const QString& encoding, const QFileInfo& info, const CourseList::Datei& d)
+// seki: the kind a list of no stage is remembered as.
+bool loadRead(const QString& encoding, const QFileInfo& info, const CourseList::Datei& d, bool seki)
 {
     const QString file = info.filePath();
     const QString name = info.fileName();
@@ -101,13 +102,12 @@ bool loadRead(const QString& encoding, const QFileInfo& info, const CourseList::
         Dialogs::msgBox(QStringLiteral(
             "Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich."));
 
-    const bool wasSEKI = SEKI;
     CurrentCourse::ausDatei(d.kurs, info.absoluteFilePath(), d.stamp, encoding);
 
     // The folder is remembered as the list's own stage has it, its name's or its header's (a
     // SEK I list's folder is no upper-school folder); a list of no stage leaves it to the course
-    // before.
-    if (d.kurs.stufenCode().isEmpty() ? wasSEKI : d.kurs.stufeSEKI())
+    // before (or to the window that reads it).
+    if (d.kurs.stufenCode().isEmpty() ? seki : d.kurs.stufeSEKI())
         PfadNoten = QDir::toNativeSeparators(info.absolutePath());
     else
         PfadNotenSEKII = QDir::toNativeSeparators(info.absolutePath());
@@ -125,7 +125,7 @@ bool loadFile(const QString& encoding, const QString& path)
     const QFileInfo info(file);
     if (!lesbar(info))
         return false;
-    return loadRead(encoding, info, CourseList::leseDatei(file, encoding, Kurs::fromGlobals()));
+    return loadRead(encoding, info, CourseList::leseDatei(file, encoding, Kurs::fromGlobals()), SEKI);
 }
 
 bool imported(const std::function<bool()>& load)
@@ -148,9 +148,14 @@ bool LeseDaten(const QString& encoding, const QString& path)
 
 bool LeseDaten(const QString& encoding, const QString& path, const CourseList::Datei& gelesen)
 {
+    return LeseDaten(encoding, path, gelesen, SEKI);
+}
+
+bool LeseDaten(const QString& encoding, const QString& path, const CourseList::Datei& gelesen, bool seki)
+{
     return imported([&] {
         const QFileInfo info(path);
-        return lesbar(info) && loadRead(encoding, info, gelesen);
+        return lesbar(info) && loadRead(encoding, info, gelesen, seki);
     });
 }
 

@@ -12,6 +12,9 @@ bool LeseDaten(const QString& encoding, const QString& path);
 // The same for a file the caller has read already: gelesen is CourseList::leseDatei of path
 // under encoding, so the file is read once.
 bool LeseDaten(const QString& encoding, const QString& path, const CourseList::Datei& gelesen);
+// The same for a window of one kind of list: a list whose name and header give no stage is
+// remembered in the list folder of that kind (SEK I: seki), not of the course loaded before.
+bool LeseDaten(const QString& encoding, const QString& path, const CourseList::Datei& gelesen, bool seki);
 // Asks for a course list file to read ("Wählen Sie eine Kursliste"), in KurslistenOrdner of the
 // current course's kind; "" when cancelled.
 QString WaehleKursliste();

@@ -18,14 +18,12 @@ QString s_codierung = QStringLiteral("UTF-8");
 QString s_liste; // the list a course of names came from
 bool s_verschluesselt = true;
 
-// The list names that follow the course's file (its name, its folder, the names proposed for
-// its half-year and test lists): none for a course without a file.
+// The list names that follow the course's file (the names proposed for its half-year and test
+// lists): none for a course without a file.
 void setzeListennamen(const QString& datei)
 {
     const QFileInfo fi(datei);
     const QString name = datei.isEmpty() ? QString() : fi.fileName();
-    gm::NotendateiName = name;
-    gm::Ordner = name.isEmpty() ? QString() : QDir::toNativeSeparators(fi.absolutePath());
     gm::HjDateiname = name.isEmpty() ? QString() : QStringLiteral("H-") + name;
     gm::KlausurDateiname = QStringList(6);
     if (!name.isEmpty())
@@ -50,7 +48,6 @@ void setze(const Kurs& k, const QString& datei, const FileStamp& gelesen, Curren
         s_verschluesselt = datei.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
     else if (h == CurrentCourse::Herkunft::Zwischenablage)
         s_verschluesselt = false;
-    gm::clipIn = h == CurrentCourse::Herkunft::Zwischenablage;
     // pfad names the list file last read or written; the file dialogs start beside it.
     if (!datei.isEmpty())
         gm::pfad = QDir::toNativeSeparators(datei);

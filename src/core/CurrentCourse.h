@@ -23,12 +23,11 @@ void ausZwischenablage(const Kurs& k);
 // the list file the names came from ("" for a course typed in).
 void ohneDatei(const Kurs& k, const QString& liste = {});
 // Every replacement but the clipboard's sets the list names that follow the course's file
-// (NotendateiName, Ordner, HjDateiname, KlausurDateiname): from the file read or saved, none for
+// (HjDateiname, KlausurDateiname): from the file read or saved, none for
 // a course without one.
 // No course is current any more (no students).
 void leeren();
-// The same before a window opens a list of its own: the empty course is in that window's mode
-// (SEKI: seki).
+// The same with the empty course in a given mode (SEKI: seki).
 void leeren(bool seki);
 // After k was saved into datei: the course is k, read from datei as stamp says (the program
 // writes UTF-8, so the file reads back under the "UTF-8" pick).

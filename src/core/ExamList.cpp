@@ -313,13 +313,37 @@ ListDiff::Felder felder()
     return f;
 }
 
-QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, const QStringList& save)
+namespace
+{
+QString keineListe() { return QStringLiteral("Die Datei ist keine lesbare Prüfungsliste."); }
+} // namespace
+
+std::optional<QStringList> zeilenJetzt(const QString& file)
 {
     const Lines l = readLines(file);
     List list;
     if (!l.ok || !read(file, l, list, nullptr))
-        return { QStringLiteral("Die Datei ist keine lesbare Prüfungsliste.") };
-    return ListDiff::fremdeAenderungen(vorher, l.lines, save, felder());
+        return std::nullopt;
+    return l.lines;
+}
+
+QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, const QStringList& save)
+{
+    const std::optional<QStringList> jetzt = zeilenJetzt(file);
+    if (!jetzt)
+        return { keineListe() };
+    return ListDiff::fremdeAenderungen(vorher, *jetzt, save, felder());
+}
+
+std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QStringList& save)
+{
+    // read once: a damaged enciphered file is told once
+    const std::optional<QStringList> jetzt = QFileInfo::exists(target) ? zeilenJetzt(target) : std::nullopt;
+    return ListDiff::ueberGeaendert(target, vorher, jetzt, save, felder(), [&]() -> QStringList {
+        if (!jetzt)
+            return { keineListe() };
+        return ListDiff::fremdeAenderungen(vorher, *jetzt, save, felder());
+    });
 }
 
 } // namespace ExamList

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 namespace ExamList
 {
 
@@ -111,5 +113,12 @@ ListDiff::Felder felder();
 // first) would undo (ListDiff::fremdeAenderungen). A file that holds no exam list gives one
 // line saying so.
 QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, const QStringList& save);
+// The lines of the exam list in file as it holds them now (blank lines too); nullopt when it
+// cannot be read or holds no exam list.
+std::optional<QStringList> zeilenJetzt(const QString& file);
+// Over the exam list target the window read as vorher, changed since: the lines to write, the
+// save's or the window's changes written onto the file as it is now (ListDiff::ueberGeaendert);
+// nullopt when cancelled.
+std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QStringList& save);
 
 } // namespace ExamList

@@ -38,6 +38,12 @@ Teilgewichte leseTeilgewichte(const QString& text)
     t.teile = int(parts.size());
     for (int i = 0; i < 4 && i < parts.size(); ++i)
         t.w[size_t(i)] = leseGewichtszahl(parts[i]);
+    // one weight that is a share of 100 stands for each of that many columns: "50" is 50:50
+    if (t.teile == 1 && t.w[0] >= 25 && t.w[0] < 100 && 100 % t.w[0] == 0) {
+        t.teile = 100 / t.w[0];
+        for (int i = 1; i < t.teile; ++i)
+            t.w[size_t(i)] = t.w[0];
+    }
     return t;
 }
 

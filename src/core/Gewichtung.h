@@ -24,7 +24,9 @@ Gewichtung leseGewichtung(const QString& text);
 
 // Up to four written weights for s1 to s4, separated by ":". Missing weights are 0, weights
 // after the fourth are ignored. `teile` is the number of parts (empty parts count: "50:50:"
-// has three); an empty or blank text has no parts and `leer` set.
+// has three); an empty or blank text has no parts and `leer` set. A single weight that is a
+// share of 100 weighs each of that many columns alike: "50" is 50:50 (two parts), "25" four
+// times 25; any other single weight ("100", "40") is the first column's alone.
 struct Teilgewichte {
     std::array<int, 4> w { 0, 0, 0, 0 };
     int teile = 0;

@@ -1,3 +1,4 @@
+// The half-year list file format: its reader, its checks and its writer.
 #include "core/HalfYearList.h"
 
 #include "core/Helpers.h"
@@ -140,15 +141,28 @@ ListDiff::Felder felder(const Content& save)
     return f;
 }
 
+namespace
+{
+bool istListe(const QByteArray& b)
+{
+    Content c;
+    return lesen(b, c, false) == Refusal::None;
+}
+QString keineListe() { return QStringLiteral("Die Datei ist keine lesbare Halbjahresliste."); }
+} // namespace
+
+Refusal readQuietly(const QByteArray& data, Content& out) { return lesen(data, out, false); }
+
 QStringList fremdeAenderungen(
     const QString& file, const QByteArray& vorher, const QByteArray& save, const Content& saveContent)
 {
-    return ListDiff::fremdeAenderungen(file, vorher, save,
-        [](const QByteArray& b) {
-            Content c;
-            return lesen(b, c, false) == Refusal::None;
-        },
-        felder(saveContent), QStringLiteral("Die Datei ist keine lesbare Halbjahresliste."));
+    return ListDiff::fremdeAenderungen(file, vorher, save, istListe, felder(saveContent), keineListe());
+}
+
+std::optional<ListDiff::UeberBytes> ueberGeaendert(
+    const QString& file, const QByteArray& vorher, const QByteArray& save, const Content& saveContent)
+{
+    return ListDiff::ueberGeaendert(file, vorher, save, istListe, felder(saveContent), keineListe());
 }
 
 } // namespace HalfYearList

@@ -1,5 +1,5 @@
 #pragma once
-// The half-year list: the file of one half-year grade list. Line 1 the course header (6 fields),
+// The half-year list file format alone (no window): one half-year grade list. Line 1 the header,
 // line 2 the fourteen column headings (headings 1 to 4 end in "(s)" for a written test), line 3
 // the fourteen percentages, then one line per student: the name and the fourteen grade cells.
 // Fields are separated by ";" and trimmed on reading. Every reader of half-year lists (the
@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <optional>
 
 namespace HalfYearList {
 
@@ -47,6 +48,8 @@ enum class Refusal { None, Format, TooManyLines, Encoding };
 // Reads the bytes of a half-year list (UTF-8; a byte-order mark is ignored; CR, LF and CR LF
 // end a line). Missing fields read as "". Refusal::None when the list can be used.
 Refusal read(const QByteArray& data, Content& out);
+// The same, telling nothing about the encoding (a list the program wrote itself).
+Refusal readQuietly(const QByteArray& data, Content& out);
 // The message for a refused list.
 QString refusalText(Refusal r);
 
@@ -79,6 +82,11 @@ ListDiff::Felder felder(const Content& save);
 // would undo (ListDiff::fremdeAenderungen over the lines the bytes hold, every field of them). A
 // file that holds no half-year list gives one line saying so; nothing is told about an encoding.
 QStringList fremdeAenderungen(
+    const QString& file, const QByteArray& vorher, const QByteArray& save, const Content& saveContent);
+// Over the half-year list in file, read as the bytes vorher and changed since: the bytes a save
+// of save (the list saveContent) writes (ListDiff::ueberGeaendert: the window's changes kept
+// beside the other side's, by default); nullopt when cancelled.
+std::optional<ListDiff::UeberBytes> ueberGeaendert(
     const QString& file, const QByteArray& vorher, const QByteArray& save, const Content& saveContent);
 
 } // namespace HalfYearList

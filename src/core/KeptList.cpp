@@ -110,6 +110,15 @@ bool abgeschnitten(const Gelesen& g, int felder)
     return last < before;
 }
 
+QStringList alleZeilen(const Gelesen& g)
+{
+    QStringList out { g.kopf };
+    for (int i = 0; i < g.zeilen.size(); ++i)
+        out << g.leerVor.value(i) << g.zeilen[i];
+    out << g.leerVor.value(int(g.zeilen.size()));
+    return out;
+}
+
 QString text(const Gelesen& g, const QString& kopf, const QStringList& rows)
 {
     QStringList out { kopf };

@@ -52,6 +52,10 @@ Gelesen aus(const QString& path, const QByteArray& bytes, const QStringList& lin
 // whole row; the only row is held to that alone).
 bool abgeschnitten(const Gelesen& g, int felder);
 
+// The lines of g as the file holds them: the header, then the rows with the blank lines read
+// between them.
+QStringList alleZeilen(const Gelesen& g);
+
 // The plain file's text: the header, then the rows in order with the blank lines read between
 // them (the rows of g.zeilen; rows beyond them follow at the end), each line ended with the
 // line end read, the last one as read.

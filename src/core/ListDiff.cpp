@@ -1,5 +1,6 @@
 #include "core/ListDiff.h"
 
+#include "core/KeptList.h"
 #include "core/ListFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
@@ -10,6 +11,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <vector>
 
 namespace ListDiff
 {
@@ -528,10 +530,10 @@ QStringList eigeneAenderungen(const QStringList& vorher, const QStringList& save
 }
 
 Wahl frageBeide(const QString& frage, const QString& target, const QStringList& aenderungen,
-    const QStringList& beide)
+    const QStringList& beide, const QString& was)
 {
-    QString text = QStringLiteral("Seit dieses Fenster die Liste gelesen hat, wurde in der Datei geändert:\n%1\n")
-                       .arg(aenderungen.join(u'\n'));
+    QString text = QStringLiteral("Seit dieses Fenster %1 gelesen hat, wurde in der Datei geändert:\n%2\n")
+                       .arg(was.isEmpty() ? QStringLiteral("die Liste") : was, aenderungen.join(u'\n'));
     QStringList knoepfe;
     if (beide.isEmpty()) {
         text += QStringLiteral("Mit \"Beides behalten\" kommen die Änderungen dieses Fensters in die Datei, "
@@ -610,13 +612,264 @@ std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vo
     if (l.isEmpty())
         return Ueber { save, false };
     const QStringList beide = zusammen(vorher, *jetzt, save, felder, Vorrang::Fenster).beide;
-    const Wahl w = frageBeide(SaveCheck::changedQuestion(target), target, l, beide);
+    const Wahl w = frageBeide(SaveCheck::changedQuestion(target), target, l, beide, was);
     switch (w.antwort) {
     case Antwort::Beide: return Ueber { zusammen(vorher, *jetzt, save, felder, w.vorrang).zeilen, true };
     case Antwort::Ersetzen: return Ueber { save, false };
     case Antwort::Abbrechen: break;
     }
     return std::nullopt;
+}
+
+QByteArray alsBytes(const QStringList& lines, const QByteArray& wie)
+{
+    const QString ende = KeptList::lineEndOf(wie);
+    const QString nl = ende.isEmpty() ? QStringLiteral("\n") : ende;
+    QString t = lines.join(nl);
+    if (!lines.isEmpty() && (ende.isEmpty() || wie.endsWith('\n') || wie.endsWith('\r')))
+        t += nl;
+    const QByteArray bom("\xEF\xBB\xBF");
+    return (wie.startsWith(bom) ? bom : QByteArray()) + t.toUtf8();
+}
+
+std::optional<UeberBytes> ueberGeaendert(const QString& target, const QByteArray& vorher, const QByteArray& save,
+    const std::function<bool(const QByteArray&)>& istListe, const Felder& felder, const QString& keineListe,
+    const QString& was)
+{
+    bool ok = false;
+    const QByteArray jetzt = QFileInfo::exists(target) ? FileIO::readBytes(target, &ok) : QByteArray();
+    const std::optional<QStringList> zeilen
+        = ok && istListe(jetzt) ? std::optional<QStringList>(ListFile::lines(jetzt)) : std::nullopt;
+    const QStringList gelesen = !vorher.isEmpty() && istListe(vorher) ? ListFile::lines(vorher) : QStringList();
+    const std::optional<Ueber> u = ueberGeaendert(target, gelesen, zeilen, ListFile::lines(save), felder,
+        [&] { return fremdeAenderungen(target, vorher, save, istListe, felder, keineListe); }, was);
+    if (!u)
+        return std::nullopt;
+    if (!u->zusammen)
+        return UeberBytes { save, false };
+    return UeberBytes { alsBytes(u->zeilen, jetzt), true };
+}
+
+namespace
+{
+QString satzKurz(const QString& t)
+{
+    const QString e = QString(t).replace(u'\n', u' ').trimmed();
+    return e.isEmpty() ? QStringLiteral("leer")
+                       : QStringLiteral("\"") + (e.size() > 40 ? e.left(40) + QStringLiteral("…") : e) + u'"';
+}
+
+QHash<QString, int> nachKey(const Saetze& s)
+{
+    QHash<QString, int> out;
+    for (int i = 0; i < s.size(); ++i)
+        out.insert(s[i].key, i);
+    return out;
+}
+} // namespace
+
+QStringList fremdeAenderungen(const Saetze& vorher, const Saetze& jetzt, const Saetze& save)
+{
+    const QHash<QString, int> inR = nachKey(vorher), inS = nachKey(save);
+    QStringList out;
+    for (const Satz& n : jetzt) {
+        const auto ri = inR.constFind(n.key), si = inS.constFind(n.key);
+        const bool gelesen = ri != inR.constEnd();
+        if (gelesen && vorher[*ri].text == n.text)
+            continue; // not the other side's change
+        if (si != inS.constEnd() && save[*si].text == n.text)
+            continue; // the save writes it so
+        if (!gelesen && si == inS.constEnd())
+            out << QStringLiteral("%1: in der Datei neu; beim Ersetzen fehlt %2").arg(n.wer, n.er);
+        else if (si == inS.constEnd())
+            out << QStringLiteral("%1: in der Datei geändert; beim Ersetzen fehlt %2").arg(n.wer, n.er);
+        else if (gelesen && save[*si].text == vorher[*ri].text)
+            out << QStringLiteral("%1: in der Datei geändert; beim Ersetzen wieder der Text, den dieses Fenster "
+                                  "gelesen hat")
+                       .arg(n.wer);
+        else
+            out << QStringLiteral("%1: in der Datei %2; beim Ersetzen %3 wie in diesem Fenster")
+                       .arg(n.wer, satzKurz(n.text), satzKurz(save[*si].text));
+    }
+    const QHash<QString, int> inN = nachKey(jetzt);
+    for (const Satz& r : vorher)
+        if (!inN.contains(r.key) && inS.contains(r.key))
+            out << QStringLiteral("%1: aus der Datei gelöscht; beim Ersetzen steht %2 wieder darin").arg(r.wer, r.er);
+    return begrenzt(out);
+}
+
+SaetzeZusammen zusammen(const Saetze& vorher, const Saetze& jetzt, const Saetze& save, Vorrang vorrang)
+{
+    const QHash<QString, int> inR = nachKey(vorher), inN = nachKey(jetzt), inS = nachKey(save);
+    SaetzeZusammen out;
+    const auto beide = [&](const QString& wer, const QString& n, const QString& s) {
+        out.beide << QStringLiteral("%1: in der Datei %2, in diesem Fenster %3").arg(wer, n, s);
+    };
+    for (const Satz& n : jetzt) {
+        const auto ri = inR.constFind(n.key), si = inS.constFind(n.key);
+        const bool gelesen = ri != inR.constEnd();
+        if (si == inS.constEnd()) {
+            if (!gelesen) {
+                out.saetze << n; // the other side added it
+            } else if (vorher[*ri].text != n.text) {
+                // the window removed it, the other side changed it
+                beide(n.wer, QStringLiteral("geändert"), QStringLiteral("entfernt"));
+                if (vorrang == Vorrang::Datei)
+                    out.saetze << n;
+            }
+            continue;
+        }
+        const Satz& s = save[*si];
+        const bool fensterGleich = gelesen && s.text == vorher[*ri].text;
+        if (fensterGleich || s.text == n.text) {
+            out.saetze << n;
+        } else if (!gelesen || vorher[*ri].text != n.text) {
+            beide(n.wer, satzKurz(n.text), satzKurz(s.text));
+            out.saetze << (vorrang == Vorrang::Datei ? n : s);
+        } else {
+            out.saetze << s;
+        }
+    }
+    // what the window holds and the file does not: after the record before it in the save
+    QString davor;
+    for (const Satz& s : save) {
+        if (!inN.contains(s.key)) {
+            const auto ri = inR.constFind(s.key);
+            bool dazu = ri == inR.constEnd(); // the window added it
+            if (!dazu && vorher[*ri].text != s.text) {
+                // the other side removed it, the window changed it
+                beide(s.wer, QStringLiteral("gelöscht"), satzKurz(s.text));
+                dazu = vorrang == Vorrang::Fenster;
+            }
+            if (dazu) {
+                qsizetype at = 0;
+                if (!davor.isEmpty())
+                    for (qsizetype i = 0; i < out.saetze.size(); ++i)
+                        if (out.saetze[i].key == davor)
+                            at = i + 1;
+                out.saetze.insert(at, s);
+            } else {
+                continue;
+            }
+        }
+        davor = s.key;
+    }
+    return out;
+}
+
+Saetze zeilenSaetze(const QStringList& zeilen, const std::function<QString(const QString&)>& key,
+    const std::function<QString(const QString&)>& wer, const QString& er)
+{
+    Saetze out;
+    QHash<QString, int> gesehen;
+    for (const QString& z : zeilen) {
+        QString k = key ? key(z) : QString();
+        if (k.isEmpty())
+            k = QStringLiteral("\x1f") + z;
+        const int n = gesehen[k]++;
+        if (n > 0)
+            k += QStringLiteral("#%1").arg(n);
+        out << Satz { k, wer ? wer(z) : satzKurz(z), z, er };
+    }
+    return out;
+}
+
+QStringList textZeilen(const QString& text) { return inhalt(text); }
+
+namespace
+{
+// For each line of a, the line of b it stays as (-1: none), by the longest common subsequence.
+QVector<int> gleicheZeilen(const QStringList& a, const QStringList& b)
+{
+    const qsizetype m = a.size(), n = b.size();
+    std::vector<std::vector<int>> f(std::size_t(m + 1), std::vector<int>(std::size_t(n + 1), 0));
+    for (qsizetype i = m - 1; i >= 0; --i)
+        for (qsizetype j = n - 1; j >= 0; --j)
+            f[std::size_t(i)][std::size_t(j)] = a[i] == b[j]
+                ? f[std::size_t(i + 1)][std::size_t(j + 1)] + 1
+                : std::max(f[std::size_t(i + 1)][std::size_t(j)], f[std::size_t(i)][std::size_t(j + 1)]);
+    QVector<int> out;
+    out.reserve(m);
+    for (qsizetype i = 0; i < m; ++i)
+        out << -1;
+    for (qsizetype i = 0, j = 0; i < m && j < n;) {
+        if (a[i] == b[j]) {
+            out[i] = int(j);
+            ++i;
+            ++j;
+        } else if (f[std::size_t(i + 1)][std::size_t(j)] >= f[std::size_t(i)][std::size_t(j + 1)]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return out;
+}
+} // namespace
+
+Zusammen textZusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save, Vorrang vorrang)
+{
+    const QVector<int> inN = gleicheZeilen(vorher, jetzt), inS = gleicheZeilen(vorher, save);
+    Zusammen out;
+    qsizetype r = 0, n = 0, s = 0;
+    const auto stueck = [&](qsizetype rBis, qsizetype nBis, qsizetype sBis) {
+        const QStringList rs = vorher.mid(r, rBis - r), ns = jetzt.mid(n, nBis - n), ss = save.mid(s, sBis - s);
+        if (ss == rs || ss == ns) {
+            out.zeilen << ns;
+        } else if (ns == rs) {
+            out.zeilen << ss;
+        } else if (rs.isEmpty()) {
+            out.zeilen << ns << ss; // lines added at one place on both sides: the file's first
+        } else {
+            out.beide << QStringLiteral("%1: in der Datei %2, in diesem Fenster %3")
+                             .arg(rs.isEmpty() ? QStringLiteral("Neue Zeilen")
+                                               : QStringLiteral("Zeile %1").arg(satzKurz(rs.first())),
+                                 ns.isEmpty() ? QStringLiteral("gelöscht") : satzKurz(ns.join(u' ')),
+                                 ss.isEmpty() ? QStringLiteral("gelöscht") : satzKurz(ss.join(u' ')));
+            out.zeilen << (vorrang == Vorrang::Datei ? ns : ss);
+        }
+    };
+    for (qsizetype i = 0; i < vorher.size(); ++i) {
+        if (inN[i] < 0 || inS[i] < 0)
+            continue; // not a line both sides kept
+        stueck(i, inN[i], inS[i]);
+        out.zeilen << jetzt[inN[i]];
+        r = i + 1;
+        n = inN[i] + 1;
+        s = inS[i] + 1;
+    }
+    stueck(vorher.size(), jetzt.size(), save.size());
+    return out;
+}
+
+std::optional<Wahl> wahlUeber(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const std::function<QStringList()>& aenderungen, const std::function<std::optional<QStringList>()>& beide,
+    const QString& was)
+{
+    const Wahl ersetzen { Antwort::Ersetzen, Vorrang::Fenster };
+    if (!read.isFile(target) || read.unchanged()) {
+        if (!SaveCheck::mayWrite(target, read, how))
+            return std::nullopt;
+        return ersetzen;
+    }
+    if (!QFileInfo(target).isFile()) {
+        if (!mayReplaceChanged(target, aenderungen, was))
+            return std::nullopt;
+        return ersetzen;
+    }
+    const QStringList l = aenderungen();
+    if (l.isEmpty())
+        return ersetzen;
+    const std::optional<QStringList> b = beide();
+    if (!b) {
+        if (!askNaming(SaveCheck::changedQuestion(target), target, l, true, was))
+            return std::nullopt;
+        return ersetzen;
+    }
+    const Wahl w = frageBeide(SaveCheck::changedQuestion(target), target, l, *b, was);
+    if (w.antwort == Antwort::Abbrechen)
+        return std::nullopt;
+    return w;
 }
 
 } // namespace ListDiff

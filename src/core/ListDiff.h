@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <optional>
@@ -86,14 +87,15 @@ QStringList eigeneAenderungen(const QStringList& vorher, const QStringList& save
 // The question over a file the window read and another side changed since, for a list the
 // window can write its changes onto (zusammen): it names the other side's changes (aenderungen)
 // and what both changed (beide), and offers to keep both (the default), to replace the file
-// with the window's list, or to cancel (Escape).
+// with the window's list, or to cancel (Escape). was: what the window read, by its kind (""
+// gives "die Liste").
 enum class Antwort { Beide, Ersetzen, Abbrechen };
 struct Wahl {
     Antwort antwort = Antwort::Abbrechen;
     Vorrang vorrang = Vorrang::Fenster; // for Beide: the side a field both changed is taken from
 };
 Wahl frageBeide(const QString& frage, const QString& target, const QStringList& aenderungen,
-    const QStringList& beide);
+    const QStringList& beide, const QString& was = {});
 
 // Asks frage ("Ersetzen" / "Abbrechen") over target, naming the changes: true for "Ersetzen".
 // bekannt: the window knows the list as read, so the changes are the other side's. was: what
@@ -114,7 +116,8 @@ bool mayReplaceChanged(const QString& target, const std::function<QStringList()>
 // writes it, asks nothing (the save's lines). Otherwise frageBeide names the other side's changes
 // and what both changed: "Beides behalten" writes the window's changes onto the file as it is now
 // (zusammen), "Ersetzen" the save's lines. A file gone or not readable, or one the window did not
-// know as read (vorher empty), asks mayReplaceChanged naming aenderungen().
+// know as read (vorher empty), asks mayReplaceChanged naming aenderungen(). was: what the window
+// read, by its kind.
 struct Ueber {
     QStringList zeilen;
     bool zusammen = false; // the other side's changes were kept
@@ -123,9 +126,80 @@ std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vo
     const std::optional<QStringList>& jetzt, const QStringList& save, const Felder& felder,
     const std::function<QStringList()>& aenderungen, const QString& was = {});
 
+// lines as the bytes of a file in the form of the file wie: its line end, its last line ended
+// or not, its byte-order mark; in UTF-8.
+QByteArray alsBytes(const QStringList& lines, const QByteArray& wie);
+
+// The same over a list the window keeps as bytes (the test and half-year lists): vorher the
+// bytes read, save the bytes its save writes, each compared as its lines stand (every field).
+// The file now is read once; one that cannot be read, or that istListe refuses, counts as no
+// list (keineListe names it). Gives the bytes to write: save, or the lines kept both written
+// in the form of the file now (alsBytes); nullopt when cancelled.
+struct UeberBytes {
+    QByteArray bytes;
+    bool zusammen = false; // the other side's changes were kept
+};
+std::optional<UeberBytes> ueberGeaendert(const QString& target, const QByteArray& vorher, const QByteArray& save,
+    const std::function<bool(const QByteArray&)>& istListe, const Felder& felder, const QString& keineListe,
+    const QString& was = {});
+
 // SaveCheck::mayWrite, but over the file the window read and changed since it asks
 // mayReplaceChanged, naming aenderungen().
 bool mayWrite(const QString& target, const FileStamp& read, SaveCheck::Target how,
     const std::function<QStringList()>& aenderungen, const QString& was = {});
+
+// A file that is no ";" list, as its records (a snippet, a holiday period, a line of a text, a
+// value at its place): key pairs a record across the three readings, wer names it in the
+// question, er is the pronoun its words take ("er", "sie", "es"), text is compared as given.
+struct Satz {
+    QString key;
+    QString wer;
+    QString text;
+    QString er = QStringLiteral("er");
+};
+using Saetze = QVector<Satz>;
+
+// The other side's record changes the save would undo, one line each, with what "Ersetzen" does:
+// a record added, changed or removed there. vorher: the records as read; jetzt: as the file holds
+// them now; save: what the save writes.
+QStringList fremdeAenderungen(const Saetze& vorher, const Saetze& jetzt, const Saetze& save);
+
+// The records of the file as it is now with the window's own changes (save against vorher)
+// written onto them, in the file's order; a record the window added goes after the one before
+// it in the save. A record both sides changed differently, or one side removed and the other
+// changed, is named in beide and taken from the side vorrang gives.
+struct SaetzeZusammen {
+    Saetze saetze;
+    QStringList beide;
+};
+SaetzeZusammen zusammen(const Saetze& vorher, const Saetze& jetzt, const Saetze& save, Vorrang vorrang);
+
+// Lines as records paired by key(line) (nullopt or "": the line by its text, a repeat counted
+// on), named by wer(line).
+Saetze zeilenSaetze(const QStringList& zeilen, const std::function<QString(const QString&)>& key,
+    const std::function<QString(const QString&)>& wer, const QString& er = QStringLiteral("sie"));
+
+// The lines of a free text with both sides' changes: where the window changed lines and the
+// other side others, with an unchanged line between them, each side's change is kept, and lines
+// both added at one place are all kept (the file's first); where both changed the same lines (or
+// lines next to each other) differently, the lines are named in beide and taken from the side
+// vorrang gives. Lines compared as given.
+Zusammen textZusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save, Vorrang vorrang);
+
+// A text's lines as the comparisons take them: a leading byte-order mark gone, blanks at line
+// ends gone, no empty lines at the end.
+QStringList textZeilen(const QString& text);
+
+// The question over a file the window read (read) and another side changed since, for a writer
+// that can put its changes onto the file as it is now: nullopt when cancelled, Ersetzen to write
+// the save, Beide (with the side a clash is taken from) to write the merge. A file unchanged
+// since asks SaveCheck::mayWrite (Ersetzen); one gone since, or with its other form in its
+// place, mayReplaceChanged; one changed as the save writes it (aenderungen() empty) asks nothing
+// (Ersetzen). Otherwise frageBeide names aenderungen() and beide() (what both sides changed);
+// where beide() is nullopt (the file as it is now cannot be read, or not merged) the question
+// offers only "Ersetzen" and "Abbrechen".
+std::optional<Wahl> wahlUeber(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const std::function<QStringList()>& aenderungen, const std::function<std::optional<QStringList>()>& beide,
+    const QString& was = {});
 
 } // namespace ListDiff

@@ -164,14 +164,26 @@ ListDiff::Felder felder()
     return f;
 }
 
+namespace
+{
+bool istListe(const QByteArray& b)
+{
+    Content c;
+    return lesen(b, c, false) == Refusal::None;
+}
+QString keineListe() { return QStringLiteral("Die Datei ist keine lesbare Liste einer Arbeit."); }
+} // namespace
+
+Refusal readQuietly(const QByteArray& data, Content& out) { return lesen(data, out, false); }
+
 QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const QByteArray& save)
 {
-    return ListDiff::fremdeAenderungen(file, vorher, save,
-        [](const QByteArray& b) {
-            Content c;
-            return lesen(b, c, false) == Refusal::None;
-        },
-        felder(), QStringLiteral("Die Datei ist keine lesbare Liste einer Arbeit."));
+    return ListDiff::fremdeAenderungen(file, vorher, save, istListe, felder(), keineListe());
+}
+
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const QByteArray& vorher, const QByteArray& save)
+{
+    return ListDiff::ueberGeaendert(file, vorher, save, istListe, felder(), keineListe());
 }
 
 } // namespace TestList

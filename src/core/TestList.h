@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 namespace TestList
 {
 
@@ -56,6 +58,8 @@ enum class Refusal { None, LineCount, EmptyHeader, Encoding };
 // Reads the bytes of a test list (UTF-8; a byte-order mark is ignored; CR, LF and CR LF end
 // a line; other 8-bit text is read as Windows Latin 1 and the user told so). Missing fields read as "". Refusal::None when the list can be used.
 Refusal read(const QByteArray& data, Content& out);
+// The same, telling nothing about the encoding (a list the program wrote itself).
+Refusal readQuietly(const QByteArray& data, Content& out);
 // The message for a refused list.
 QString refusalText(Refusal r);
 
@@ -87,5 +91,9 @@ ListDiff::Felder felder();
 // (ListDiff::fremdeAenderungen over the lines the bytes hold, every field of them). A file that
 // holds no test list gives one line saying so; nothing is told about an encoding.
 QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const QByteArray& save);
+// Over the test list in file, read as the bytes vorher and changed since: the bytes a save of
+// save writes (ListDiff::ueberGeaendert: the window's changes kept beside the other side's, by
+// default); nullopt when cancelled.
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const QByteArray& vorher, const QByteArray& save);
 
 } // namespace TestList

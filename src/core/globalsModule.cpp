@@ -3,6 +3,8 @@
 #include "core/Grades.h"
 #include "core/CurrentCourse.h"
 
+#include <vector>
+
 namespace globalsModule {
 
 namespace {
@@ -56,13 +58,9 @@ QString ZeilenendeGelesen;
 bool ListeUnvollstaendig = false;
 bool KursAusKursliste = false;
 
-QString NotendateiName;
 QString HjDateiname;
 QStringList KlausurDateiname = QStringList(6);
-QString GemerkteKlausurliste;
-QString Dateiname;
 QString pfad;
-QString Ordner;
 
 
 QString PfadNoten;
@@ -88,34 +86,43 @@ QString Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
 
 bool verschluesseltAnm = false;
 bool clip = false;
-bool clipIn = false;
 bool start = false;
 bool prneu = false;
 bool windowisopen = false;
 bool SchuleInfo = false;
-QString SchuelerName;
 
 QString Schuljahr;
 int Jahr = 0;
 QStringList Faecher = QStringList(26);
 Database TermineDB;
 
+namespace
+{
+std::vector<void (*)()>& resets()
+{
+    static std::vector<void (*)()> r;
+    return r;
+}
+} // namespace
+
+void resetWith(void (*reset)()) { resets().push_back(reset); }
+
 void resetAllForTests()
 {
     for (QString* s :
          {&Schulform, &StufeKurz, &stufe, &KuA, &KursNam, &Fachnam, &Fachkurz, &KursNr, &LehrerNam,
           &Lehrerkurz, &StuPlan, &GewKlaus1, &GewKlaus2, &GewichtLfkKl, &GewHj, &GewPrfg, &Thema,
-          &WostSum, &schulekurz, &Tutor, &NotendateiName, &HjDateiname, &GemerkteKlausurliste,
-          &Dateiname, &pfad, &Ordner, &PfadNoten, &PfadNotenSEKII, &PfadHj,
+          &WostSum, &schulekurz, &Tutor, &HjDateiname,
+          &pfad, &PfadNoten, &PfadNotenSEKII, &PfadHj,
           &PfadKlausur, &PfadFehlz, &PfadKomp, &PfadAbitur, &PfadPoP, &PfadPruefnoten,
           &PfadStandard, &PfadProgrammordner, &ProgrammOrdner, &DBPfad, &KompFolder, &OrdnSchKomp,
-          &PoPFolder, &SchuelerName, &Schuljahr})
+          &PoPFolder, &Schuljahr})
         s->clear();
     for (int* i : {&sem, &Hj, &KursNiveau, &WoSt, &KlausAnz, &KlausAnz2, &WostSum1, &WostSum2,
                    &ArtBerechn, &KGroesse, &frueher, &Jahr})
         *i = 0;
     for (bool* b : {&SEKI, &VoJa, &vorstuf, &hjversetzt, &pruefung, &pref, &updatesuchen,
-                    &verschluesseltAnm, &clip, &clipIn, &start, &prneu,
+                    &verschluesseltAnm, &clip, &start, &prneu,
                     &windowisopen, &SchuleInfo})
         *b = false;
     Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
@@ -129,6 +136,8 @@ void resetAllForTests()
     TermineDB.close();
     CurrentCourse::leeren();
     CurrentCourse::setzeAnfangsform(false);
+    for (void (*reset)() : resets())
+        reset();
 }
 
 } // namespace globalsModule

@@ -65,13 +65,9 @@ extern bool ListeUnvollstaendig;
 extern bool KursAusKursliste;
 
 // ---- List file names of the current course ----
-extern QString NotendateiName;
 extern QString HjDateiname;
 extern QStringList KlausurDateiname; // 0..5, elements 1..4 used: the test-list names proposed
-extern QString GemerkteKlausurliste; // the class-test list read or saved last, opened again
-extern QString Dateiname; // no longer handed on: the course carries its list (CurrentCourse::liste)
 extern QString pfad;     // course list file loaded or saved last (or a folder before a dialog)
-extern QString Ordner;   // folder of the list file of the window in use
 
 // ---- Folders and settings ----
 extern QString PfadNoten;
@@ -103,12 +99,10 @@ inline constexpr const char* ListenschluesselStandard = "K7pw";
 // list form: a window's box starts from CurrentCourse::verschluesselt().
 extern bool verschluesseltAnm;
 extern bool clip;
-extern bool clipIn;
 extern bool start;
 extern bool prneu;
 extern bool windowisopen;
 extern bool SchuleInfo;
-extern QString SchuelerName;
 
 // ---- School year and shared resources ----
 extern QString Schuljahr;
@@ -116,7 +110,10 @@ extern int Jahr;
 extern QStringList Faecher; // 0..25
 extern Database TermineDB;
 
-// Restores every global to its start value; tests use it between cases.
+// Restores every global to its start value, and every value kept beside them (resetWith);
+// tests use it between cases.
 void resetAllForTests();
+// A value a window keeps for the whole program run (a remembered list) starts anew with them.
+void resetWith(void (*reset)());
 
 } // namespace globalsModule

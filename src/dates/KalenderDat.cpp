@@ -293,10 +293,4 @@ Tagestabelle tagestabelle(int sem, const QString& schulform, int jahr, int frueh
     return t;
 }
 
-void Kalenderstart()
-{
-    Kalenderstart(
-        globalsModule::sem, globalsModule::Schulform, globalsModule::Jahr, globalsModule::frueher);
-}
-
 } // namespace KalenderDat

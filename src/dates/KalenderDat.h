@@ -69,8 +69,6 @@ QString toMonday(const QString& dateText);
 
 // Lays out TagBeginn and the dates (column 1) of rows 1 to 189.
 void Kalenderstart(int sem, const QString& schulform, int jahr, int frueher);
-// The same from globalsModule (sem, Schulform, Jahr, frueher).
-void Kalenderstart();
 
 // Marks the school-free days of half-year hj from table Termine of db on the dates the table
 // holds; an event that began before the table and ends inside it marks from the first row.

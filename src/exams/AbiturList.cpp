@@ -257,14 +257,38 @@ ListDiff::Felder AbiturListe::felder()
     return f;
 }
 
-QStringList AbiturListe::fremdeAenderungen(
-    const QString& file, const QStringList& vorher, const QStringList& save)
+namespace
+{
+QString keineListe() { return QStringLiteral("Die Datei ist keine lesbare Liste des schriftlichen Abiturs."); }
+} // namespace
+
+std::optional<QStringList> AbiturListe::zeilenJetzt(const QString& file)
 {
     AbiturListe l;
     if (!lies(file, l, nullptr, nullptr))
-        return { QStringLiteral("Die Datei ist keine lesbare Liste des schriftlichen Abiturs.") };
-    return ListDiff::fremdeAenderungen(
-        vorher, QStringList { l.gelesen.kopf } + l.gelesen.zeilen, save, felder());
+        return std::nullopt;
+    return KeptList::alleZeilen(l.gelesen);
+}
+
+QStringList AbiturListe::fremdeAenderungen(
+    const QString& file, const QStringList& vorher, const QStringList& save)
+{
+    const std::optional<QStringList> jetzt = zeilenJetzt(file);
+    if (!jetzt)
+        return { keineListe() };
+    return ListDiff::fremdeAenderungen(vorher, *jetzt, save, felder());
+}
+
+std::optional<ListDiff::Ueber> AbiturListe::ueberGeaendert(
+    const QString& target, const QStringList& vorher, const QStringList& save)
+{
+    // read once: a damaged enciphered file is told once
+    const std::optional<QStringList> jetzt = QFileInfo::exists(target) ? zeilenJetzt(target) : std::nullopt;
+    return ListDiff::ueberGeaendert(target, vorher, jetzt, save, felder(), [&]() -> QStringList {
+        if (!jetzt)
+            return { keineListe() };
+        return ListDiff::fremdeAenderungen(vorher, *jetzt, save, felder());
+    });
 }
 
 QStringList AbiturListe::zeilen(const QStringList& aufgaben) const

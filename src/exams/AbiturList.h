@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 struct AbiturSchueler {
     QString feld1; // the pupil field as read ("12:Muster, Anna(w)")
     bool mitSchluessel = false; // the field has a colon: key, name and mark below
@@ -68,6 +70,14 @@ struct AbiturListe {
     // no such list gives one line saying so.
     static QStringList fremdeAenderungen(
         const QString& file, const QStringList& vorher, const QStringList& save);
+    // The lines of the list in file as it holds them now (blank lines too); nullopt when it
+    // cannot be read or holds no such list.
+    static std::optional<QStringList> zeilenJetzt(const QString& file);
+    // Over the list target the window read as vorher, changed since: the lines to write, the
+    // save's or the window's changes written onto the file as it is now
+    // (ListDiff::ueberGeaendert); nullopt when cancelled.
+    static std::optional<ListDiff::Ueber> ueberGeaendert(
+        const QString& target, const QStringList& vorher, const QStringList& save);
     // The lines of the file: the header, then one line per pupil with its task field.
     QStringList zeilen(const QStringList& aufgaben) const;
     // The line of pupil i as it is now (jetzt, with its task field): the line as read when

@@ -12,10 +12,11 @@
 namespace ExamSave
 {
 
-bool mayReload(Grid* table, const std::function<bool()>& sicher, const std::function<bool()>& save)
+bool mayReload(Grid* table, const std::function<bool()>& sicher, const std::function<bool()>& save,
+    const std::function<QStringList()>& was)
 {
     return App::mayReplace({ table }, sicher, QStringLiteral("Wollen Sie wirklich neu laden?"),
-        QStringLiteral("Nicht gesicherte Daten gehen verloren."), save);
+        QStringLiteral("Nicht gesicherte Daten gehen verloren."), save, was);
 }
 
 namespace
@@ -35,10 +36,20 @@ bool mayWrite(const QString& chosen, const QString& target, const FileStamp& rea
     return SaveCheck::mayWrite(target, read, how(chosen, target, read, dialogAsked));
 }
 
-bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read,
-    const std::function<QStringList()>& lost, bool dialogAsked)
+std::optional<ListDiff::Ueber> mayWrite(const QString& chosen, const QString& target,
+    const FileStamp& read, const QStringList& save,
+    const std::function<std::optional<ListDiff::Ueber>()>& ueber, bool dialogAsked)
 {
-    return ListDiff::mayWrite(target, read, how(chosen, target, read, dialogAsked), lost);
+    if (read.isFile(target) && !read.unchanged())
+        return ueber();
+    if (!SaveCheck::mayWrite(target, read, how(chosen, target, read, dialogAsked)))
+        return std::nullopt;
+    return ListDiff::Ueber { save, false };
+}
+
+KeptList::Gelesen wieDieDatei(const QString& target, const QStringList& zeilen, bool enciphered)
+{
+    return KeptList::aus(target, FileIO::readBytes(target), zeilen, enciphered);
 }
 
 bool mayAskTwin(const QString& target, bool enciphered, const FileStamp& read,

@@ -4,6 +4,8 @@
 // it, and the end of a save (the message on failure, the plain twin of an enciphered list
 // other form's twin removed once the new file is written).
 #include "core/FileStamp.h"
+#include "core/KeptList.h"
+#include "core/ListDiff.h"
 #include "core/TwinFile.h"
 #include "platform/FileIO.h"
 
@@ -11,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Grid;
 
@@ -20,7 +23,9 @@ namespace ExamSave
 // Asks before a reload when the window holds unsaved grades (the program's question before
 // unsaved data is replaced, after the open edit of table ended; "Daten sichern" runs save);
 // true: go on.
-bool mayReload(Grid* table, const std::function<bool()>& sicher, const std::function<bool()>& save);
+// was names what is unsaved.
+bool mayReload(Grid* table, const std::function<bool()>& sicher, const std::function<bool()>& save,
+    const std::function<QStringList()>& was);
 // The file a save writes: the chosen file's name put right for the plain or enciphered form,
 // in the chosen folder.
 struct Target {
@@ -35,10 +40,15 @@ Target target(const QString& chosen, bool enciphered);
 // so every existing file but the list read is asked for here.
 bool mayWrite(
     const QString& chosen, const QString& target, const FileStamp& read, bool dialogAsked = true);
-// The same; over the list read, changed since, the question names lost() (what another window
-// or program changed that this save would undo) and is not asked when it names nothing.
-bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read,
-    const std::function<QStringList()>& lost, bool dialogAsked = true);
+// The same, giving the lines to write (save, the header first); nullopt when the save may not.
+// Over the list read, changed since, ueber() asks and gives them: the teacher may keep both
+// sides' changes (ListDiff::ueberGeaendert), and then the file holds more than save.
+std::optional<ListDiff::Ueber> mayWrite(const QString& chosen, const QString& target,
+    const FileStamp& read, const QStringList& save,
+    const std::function<std::optional<ListDiff::Ueber>()>& ueber, bool dialogAsked = true);
+// Lines to write onto target as its file now stands (ListDiff::Ueber's, the header first): the
+// header, the rows, and the blank lines between them, with the file's line ends.
+KeptList::Gelesen wieDieDatei(const QString& target, const QStringList& zeilen, bool enciphered);
 
 // The notice after reading a list that looks cut off (KeptList::abgeschnitten), and before a
 // save replaces that file: true when it may.

@@ -37,10 +37,26 @@ Choice listToOpen(const QString& handed, const QString& title, const QString& fo
     return c;
 }
 
-void closeIf(QCloseEvent* e, const QString& name, Grid* table,
-    const std::function<bool()>& saved, const std::function<bool()>& save)
+void closeIf(QCloseEvent* e, const QString& name, Grid* table, const std::function<bool()>& saved,
+    const std::function<bool()>& save, const std::function<QStringList()>& was)
 {
-    App::closeIf(e, name, [&] { return App::mayClose({ table }, saved, save); });
+    App::closeIf(e, name, [&] { return App::mayClose({ table }, saved, save, was); });
+}
+
+QStringList ungesichert(const QString& stand, const QString& jetzt, const ListDiff::Felder& felder,
+    const FileStamp& read)
+{
+    QStringList out;
+    if (!stand.isEmpty()) {
+        // the first line is the form (plain or enciphered), the list's lines follow
+        QStringList vorher = stand.split(u'\n'), nun = jetzt.split(u'\n');
+        vorher.removeFirst();
+        nun.removeFirst();
+        out << ListDiff::eigeneAenderungen(vorher, nun, felder);
+    }
+    if (read.isSet() && !read.unchanged())
+        out << QStringLiteral("Die Datei wurde seitdem in einem anderen Fenster oder Programm geändert.");
+    return out;
 }
 
 } // namespace ExamWindow

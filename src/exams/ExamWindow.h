@@ -2,7 +2,11 @@
 // What the two exam windows share in opening and closing: the check of the exam-list folder
 // setting, the list a window opens on (a found list it was opened on, or picked), and the
 // close decision.
+#include "core/FileStamp.h"
+#include "core/ListDiff.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,8 +29,15 @@ struct Choice {
 Choice listToOpen(const QString& handed, const QString& title, const QString& folder);
 
 // closeEvent of an exam window: the open cell into the table, then the close question while
-// something is unsaved ("Daten sichern" runs save; the window closes only when it succeeded).
-void closeIf(QCloseEvent* e, const QString& name, Grid* table,
-    const std::function<bool()>& saved, const std::function<bool()>& save);
+// something is unsaved, naming was() ("Daten sichern" runs save; the window closes only when it
+// succeeded).
+void closeIf(QCloseEvent* e, const QString& name, Grid* table, const std::function<bool()>& saved,
+    const std::function<bool()>& save, const std::function<QStringList()>& was);
+
+// What an exam window holds unsaved, one line each: its own changes, by field and pupil, from
+// stand (the form line, then the list's lines, as read or saved last; "" not known) to jetzt
+// (the same now), and that the file read (read) was changed elsewhere since.
+QStringList ungesichert(const QString& stand, const QString& jetzt, const ListDiff::Felder& felder,
+    const FileStamp& read);
 
 } // namespace ExamWindow

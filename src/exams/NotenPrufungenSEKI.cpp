@@ -26,6 +26,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -73,8 +74,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI(const QString& liste)
     ui.StS->installEventFilter(this);
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
-    m_shown.kurs.Schulform = gm::Schulform;
-    eigenenKursAlsAktuellen();
+    ohneListe();
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
     Event_Open(liste);
@@ -88,14 +88,14 @@ NotenPrufungenSEKI::~NotenPrufungenSEKI()
         ui.Listb->onEditorClosed = nullptr;
 }
 
-void NotenPrufungenSEKI::eigenenKursAlsAktuellen()
+void NotenPrufungenSEKI::ohneListe()
 {
-    // the count is the one of the window's ShownCourse; its course stays the list's
-    const Kurs own = m_shown.kurs;
-    const bool had = m_shown.hatKurs;
+    // no course of its own yet, nor a file: the school form the program-wide course has
     m_shown = ShownCourse::nimmAktuellen();
+    Kurs own;
+    own.Schulform = m_shown.kurs.Schulform;
     m_shown.kurs = own;
-    m_shown.hatKurs = had;
+    m_shown.hatKurs = false;
     m_shown.datei.clear();
     m_shown.gelesen = FileStamp();
     m_shown.ausZwischenablage = false;
@@ -230,9 +230,16 @@ void NotenPrufungenSEKI::Ausg_Action()
 
 void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
 {
+    // at a quit the question names the window by its list
+    setWindowFilePath(m_pfad);
     ExamWindow::closeIf(
         e, QStringLiteral("NotenPrufungenSEKI"), ui.Listb, [this] { return sicher(); },
-        [this] { return Sichern(); });
+        [this] { return Sichern(); }, [this] { return ungesichert(); });
+}
+
+QStringList NotenPrufungenSEKI::ungesichert() const
+{
+    return ExamWindow::ungesichert(m_stand, stand(), ExamList::felder(), stamp());
 }
 
 void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
@@ -419,13 +426,13 @@ void NotenPrufungenSEKI::BerechneS_Action()
         const double total = double(thousandths) / 1000;
         if (refused || total <= 0)
             continue;
-        const QString grade = s == Subject::Mathematics
-            ? ExamRules::HoleEndergMathe(tk::ToInt(total))
-            : ExamRules::HoleEndergDeu(total);
+        const QString grade = noteAusPunkten(s, thousandths);
         if (grade.isEmpty()) {
             noGrade << g->Cell(r, ColName) + QStringLiteral(" (%1 Punkte)").arg(total);
         } else if (grade != g->Cell(r, ColWritten)) {
+            const QString before = g->Cell(r, ColWritten);
             g->setCell(r, ColWritten, grade);
+            eintragGeaendert(r, ColWritten, before);
             changed = true;
         }
     }
@@ -438,6 +445,90 @@ void NotenPrufungenSEKI::BerechneS_Action()
     if (changed)
         m_saved = false;
     g->viewport()->update();
+}
+
+QString NotenPrufungenSEKI::noteAusPunkten(ExamRules::Subject s, qint64 thousandths)
+{
+    const double total = double(thousandths) / 1000;
+    if (total <= 0)
+        return {};
+    return s == ExamRules::Subject::Mathematics ? ExamRules::HoleEndergMathe(tk::ToInt(total))
+                                                : ExamRules::HoleEndergDeu(total);
+}
+
+QString NotenPrufungenSEKI::punkteNote(int row, int col, const QString& text) const
+{
+    const ExamRules::Subject s = ExamRules::subjectOf(m_shown.kurs.KursNam);
+    if (s == ExamRules::Subject::None || !tk::SameText(ui.Listb->Cell(row, ColMsa), QStringLiteral("x")))
+        return {};
+    qint64 thousandths = 0;
+    for (int a = 0; a < 4; ++a) {
+        const QString t = ColPoints + a == col ? text : ui.Listb->Cell(row, ColPoints + a);
+        if (t.isEmpty())
+            continue;
+        const std::optional<double> v = ValueKinds::aufgabenpunkte(t, ExamRules::taskCap(s, a));
+        if (!v)
+            return {};
+        thousandths += std::llround(*v * 1000);
+    }
+    return noteAusPunkten(s, thousandths);
+}
+
+QStringList NotenPrufungenSEKI::eintraegeFuer(int row, int result) const
+{
+    QStringList t;
+    if (result == ColExam)
+        t << ui.Listb->Cell(row, ColWritten) << ui.Listb->Cell(row, ColOral);
+    else
+        for (int a = 0; a < 4; ++a)
+            t << ui.Listb->Cell(row, ColPoints + a);
+    return t;
+}
+
+void NotenPrufungenSEKI::eintragGeaendert(int row, int col, const QString& before)
+{
+    ExamGrid* g = ui.Listb;
+    const QString now = g->Cell(row, col);
+    if (now == before)
+        return;
+    // entries typed back give back the result they took
+    QVector<Genommen>& taken = m_genommen[row];
+    for (qsizetype i = taken.size() - 1; i >= 0; --i) {
+        const Genommen t = taken[i];
+        if (eintraegeFuer(row, t.col) != t.aus)
+            continue;
+        taken.remove(i);
+        if (!g->Cell(row, t.col).isEmpty())
+            continue;
+        g->setCell(row, t.col, t.ergebnis);
+        if (t.col == ColWritten)
+            eintragGeaendert(row, ColWritten, QString());
+        return;
+    }
+    if (col == ColWritten || col == ColOral) {
+        // the exam grade the two grades gave goes once they give another (or none)
+        const QString written = g->Cell(row, ColWritten);
+        const QString oral = g->Cell(row, ColOral);
+        const QString gave = col == ColWritten ? NotePruefung(before, oral) : NotePruefung(written, before);
+        if (!gave.isEmpty() && g->Cell(row, ColExam) == gave && NotePruefung(written, oral) != gave) {
+            QStringList aus = eintraegeFuer(row, ColExam);
+            aus[col == ColWritten ? 0 : 1] = before;
+            m_genommen[row] << Genommen { ColExam, aus, gave };
+            g->setCell(row, ColExam, QString());
+        }
+    } else if (col >= ColPoints && col < ColPoints + 4) {
+        // the written grade the task points gave goes once they give another (or none), and
+        // the exam grade with it
+        const QString gave = punkteNote(row, col, before);
+        const QString written = g->Cell(row, ColWritten);
+        if (!gave.isEmpty() && written == gave && punkteNote(row, col, now) != gave) {
+            QStringList aus = eintraegeFuer(row, ColWritten);
+            aus[col - ColPoints] = before;
+            m_genommen[row] << Genommen { ColWritten, aus, gave };
+            g->setCell(row, ColWritten, QString());
+            eintragGeaendert(row, ColWritten, written);
+        }
+    }
 }
 
 // ---- the table ----------------------------------------------------------------------------
@@ -478,12 +569,11 @@ void NotenPrufungenSEKI::openTopic(int row)
         return;
     }
     const QString name = ui.Listb->Cell(row, ColName);
-    gm::SchuelerName = name;
     // A topic's file is named after the student alone; the course's names tell two students
     // whose topic would be one file.
     const RemarkFiles::Place c =
         RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten);
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Topic, name, c);
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Topic, name, c });
 }
 
 bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)
@@ -510,6 +600,9 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
         t = clean;
         g->setCell(row, col, t);
     }
+    // what the entry changed takes the results it gave away (a refused entry gave nothing)
+    const QString before = g->textBefore();
+    const auto folgen = qScopeGuard([this, row, col, before] { eintragGeaendert(row, col, before); });
     if (t.isEmpty())
         return;
     if ((col >= ColYear && col <= ColExam) || col == ColPop) {

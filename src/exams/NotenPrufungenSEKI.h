@@ -91,6 +91,8 @@ public:
     // Nothing unsaved: what the save would write (lines and form) is what the window read or
     // saved last.
     bool sicher() const;
+    // What is unsaved, one line each, as the close and load questions name it.
+    QStringList ungesichert() const;
     QString pfad() const { return m_pfad; } // the list this window read or wrote last
     const FileStamp& stamp() const { return m_gelesen.stamp; } // that file as read or last written
     QString schulform() const { return m_shown.kurs.Schulform; } // the list's school form
@@ -154,14 +156,18 @@ private:
     void setShownColumns(int n);
     // The columns, widths and captions of a list just read (its MSA mark set).
     void layOut(ExamRules::Subject subject, bool sts);
-    // The course of a list's header into the window, and the program-wide course a load of it.
+    // The list read from file (its lines, header h; courseList: a course list's names) into the
+    // window. laden: a load (the program-wide course becomes the list's, and what the reading
+    // found is told); else the list this window's save just wrote.
+    bool nimmListe(const QString& file, const ExamList::Lines& read, const ExamList::Header& h,
+        bool courseList, bool laden);
+    // The course of a list's header into the window's fields.
     void takeHeader(const ExamList::Header& h, bool sts);
-    // The rows of a list into the table and the window's course.
+    // The rows of a list into the table.
     void showRows(const QVector<QStringList>& rows);
-    // The window keeps its own course (no file: a list the window saves itself) and counts it
-    // as the program-wide course as that now stands (m_shown's count), where
-    // ShownCourse::nimmAktuellen takes that course.
-    void eigenenKursAlsAktuellen();
+    // Before a list is read: no course of the window's own, counted as the program-wide course
+    // as that now stands, with its school form.
+    void ohneListe();
     void setWidths(const QString& widths);
     bool isSts() const;
     // The caption of a column, as a refused entry names it.
@@ -172,6 +178,15 @@ private:
     QString punkteArt(int area) const;
     // The message of task points t refused in row's area a.
     void punkteAbgelehnt(int row, int area, const QString& t) const;
+    // The written grade of a points total (in thousandths), "" for none.
+    static QString noteAusPunkten(ExamRules::Subject s, qint64 thousandths);
+    // The written grade row's task points give, with text in column col ("" for none: no MSA
+    // row, a point refused, no grade for the total).
+    QString punkteNote(int row, int col, const QString& text) const;
+    // A cell of row changed from before: a result the entries gave before the change (the
+    // exam grade of the two grades, the written grade of the task points) and no longer give
+    // is taken away, so no result stands beside entries it was not computed from.
+    void eintragGeaendert(int row, int col, const QString& before);
 
     // The steps of a save.
     // What a save writes: the header line, a line per row, and the pupils without a target.
@@ -192,9 +207,10 @@ private:
     // The line of row r: with asRead the line read, the fields changed since replaced.
     QString rowLine(int r, const ExamList::Pupil& p, bool asRead) const;
     SaveLines linesToSave(const ExamList::Header& h) const;
-    // The questions before target is replaced: over the list read, changed since, and over a
-    // foreign other form of it, each naming what would be lost.
-    bool mayReplace(
+    // The questions before target is replaced: over the list read, changed since (the teacher
+    // may keep both sides' changes), and over a foreign other form of it, each naming what would
+    // be lost. The lines to write; nullopt when cancelled.
+    std::optional<ListDiff::Ueber> mayReplace(
         const QString& chosen, const QString& target, bool enciphered, const SaveLines& l) const;
     // After the write: what the file now holds is what the window read.
     void takeWritten(const QString& target, const QByteArray& bytes, const SaveLines& l,
@@ -224,6 +240,16 @@ private:
     // Stadtteilschule every row shows "Ziel MSA", as the reader shows it; switched on again, they
     // come back.
     QHash<int, QPair<QString, QString>> m_stsMarks;
+    // The results an entry took away, by row: the column, the entries it was computed from
+    // and its text; those entries typed back give it back.
+    struct Genommen {
+        int col = -1;
+        QStringList aus;
+        QString ergebnis;
+    };
+    QHash<int, QVector<Genommen>> m_genommen;
+    // The entries a result column is computed from (written and oral grade, or the points).
+    QStringList eintraegeFuer(int row, int result) const;
     bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew
     bool m_unvollstaendig = false; // the list looked cut off when it was read
     int m_shownColumns = 9;

@@ -193,8 +193,14 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     const std::optional<Kopf> kopf = kopfOf(lines.first());
     if (!kopf)
         return false;
-    const ExamList::Header& h = kopf->h;
-    const bool courseList = kopf->courseList;
+    return nimmListe(file, *read, kopf->h, kopf->courseList, true);
+}
+
+bool NotenPrufungenSEKI::nimmListe(const QString& file, const ExamList::Lines& read,
+    const ExamList::Header& h, bool courseList, bool laden)
+{
+    const QFileInfo info(file);
+    const QStringList& lines = read.lines;
     const bool sts = CourseMode::stadtteilschule(h.schoolForm);
     const bool msaGy = !courseList && !sts && h.msaGy;
     const ExamRules::Subject subject = ExamRules::subjectOf(h.courseName);
@@ -202,32 +208,35 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     // the rows, before anything of the window changes
     const Rows taken
         = rowsOf(lines, courseList, sts, msaGy, subject != ExamRules::Subject::None);
-    if (taken.cut)
+    if (taken.cut && laden)
         Dialogs::msgBox(ExamList::cutMessage());
-    const KeptList::Gelesen gelesen = KeptList::aus(file, read->bytes, lines, read->enciphered);
-    const bool unvollstaendig = KeptList::abgeschnitten(gelesen, 0);
+    const KeptList::Gelesen gelesen = KeptList::aus(file, read.bytes, lines, read.enciphered);
+    const bool unvollstaendig = laden && KeptList::abgeschnitten(gelesen, 0);
     if (unvollstaendig)
         ExamSave::tellCutOff(file);
 
     // from here on the list is taken
-    m_shown = ShownCourse();
-    m_shown.hatKurs = true;
     m_pfad = info.absoluteFilePath();
     m_gelesen = gelesen;
     m_unvollstaendig = unvollstaendig;
     m_geladen = taken.cells;
     m_geladenSchulform = h.schoolForm;
     m_stsMarks.clear();
+    m_genommen.clear();
     m_ausKursliste = courseList;
     {
         const QSignalBlocker b(ui.verschlu);
-        ui.verschlu->setChecked(read->enciphered);
+        ui.verschlu->setChecked(read.enciphered);
     }
-    // the list's course of names replaces the program-wide course: a load, counted
-    QStringList names;
-    for (const QStringList& row : taken.cells)
-        names << row[ColName];
-    CurrentCourse::ohneDatei(ExamList::kurs(h, names), file);
+    // the list's course of names replaces the program-wide course: a load, counted (the list a
+    // save wrote is this window's own)
+    if (laden) {
+        QStringList names;
+        for (const QStringList& row : taken.cells)
+            names << row[ColName];
+        CurrentCourse::ohneDatei(ExamList::kurs(h, names), file);
+        m_shown = ShownCourse::nimmAktuellen();
+    }
     takeHeader(h, sts);
     m_MSAGy = msaGy;
     m_MSA = msaGy || taken.msa;
@@ -239,7 +248,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     ui.ListBoxHeader2->Attach_to_Listbox(ui.Listb);
     ui.Import->setEnabled(true);
     ui.BerechneG->setEnabled(true);
-    gm::prneu = false;
+    if (laden)
+        gm::prneu = false;
     setSaved(true);
     ui.Listb->viewport()->update();
     return true;
@@ -247,17 +257,10 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
 
 void NotenPrufungenSEKI::takeHeader(const ExamList::Header& h, bool sts)
 {
-    m_shown.kurs.Schulform = h.schoolForm;
     ui.StS->setValue(sts);
-    m_shown.kurs.stufe = h.level;
-    m_shown.kurs.StufeKurz = ExamList::levelCode(h.level);
-    eigenenKursAlsAktuellen();
     ui.Stufe1->setText(h.level);
-    m_shown.kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);
-    m_shown.kurs.KursNam = h.courseName;
     ui.Kursname->setText(h.courseName);
-    m_shown.kurs.LehrerNam = h.teacher;
     ui.lehrername->setText(h.teacher);
 }
 
@@ -281,11 +284,6 @@ void NotenPrufungenSEKI::showRows(const QVector<QStringList>& rows)
         }
     }
     g->setUpdatesEnabled(updates);
-    m_shown.kurs.KGroesse = int(rows.size());
-    m_shown.kurs.SchDat = QVector<QStringList>(m_shown.kurs.KGroesse + 1, QStringList(2));
-    for (int r = 0; r < rows.size(); ++r)
-        m_shown.kurs.SchDat[r + 1][1] = rows[r][ColName];
-    m_shown.kurs.SEKI = true;
 }
 
 void NotenPrufungenSEKI::layOut(ExamRules::Subject subject, bool sts)
@@ -310,7 +308,8 @@ void NotenPrufungenSEKI::layOut(ExamRules::Subject subject, bool sts)
 
 void NotenPrufungenSEKI::LadeListe()
 {
-    if (!ExamSave::mayReload(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }))
+    if (!ExamSave::mayReload(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); },
+            [this] { return ungesichert(); }))
         return;
     QString folder = gm::PfadPruefnoten;
     if (folder.isEmpty())
@@ -428,25 +427,28 @@ NotenPrufungenSEKI::SaveLines NotenPrufungenSEKI::linesToSave(const ExamList::He
     return l;
 }
 
-bool NotenPrufungenSEKI::mayReplace(
+std::optional<ListDiff::Ueber> NotenPrufungenSEKI::mayReplace(
     const QString& chosen, const QString& target, bool enciphered, const SaveLines& l) const
 {
     const QStringList all = QStringList { l.header } + l.rows;
     // a list changed since it was read: the question names what another window or program
-    // changed in it
+    // changed in it, and the teacher may keep both sides' changes
     const QStringList vorher = m_gelesen.gesetzt && !m_ausKursliste
         ? QStringList { m_gelesen.kopf } + m_gelesen.zeilen
         : QStringList();
-    if (!ExamSave::mayWrite(chosen, target, stamp(),
-            [&] { return ExamList::fremdeAenderungen(target, vorher, all); }, false))
-        return false;
-    // another form of the list this window did not read: named what it holds first (one that
-    // is no exam list as such)
-    return ExamSave::mayAskTwin(target, enciphered, stamp(), [&](const QString& other) {
-        // of the list this window read in either form, only what the other side changed in it
-        const bool dieseListe = stamp().isFile(target) || stamp().isFile(other);
-        return ExamList::fremdeAenderungen(other, dieseListe ? vorher : QStringList(), all);
-    });
+    const std::optional<ListDiff::Ueber> u = ExamSave::mayWrite(chosen, target, stamp(), all,
+        [&] { return ExamList::ueberGeaendert(target, vorher, all); }, false);
+    if (!u)
+        return std::nullopt;
+    // another form of the list this window did not read: named what it holds that the lines
+    // written do not (one that is no exam list as such)
+    if (!ExamSave::mayAskTwin(target, enciphered, stamp(), [&](const QString& other) {
+            // of the list this window read in either form, only what the other side changed in it
+            const bool dieseListe = stamp().isFile(target) || stamp().isFile(other);
+            return ExamList::fremdeAenderungen(other, dieseListe ? vorher : QStringList(), u->zeilen);
+        }))
+        return std::nullopt;
+    return u;
 }
 
 void NotenPrufungenSEKI::takeWritten(const QString& target, const QByteArray& bytes,
@@ -498,7 +500,8 @@ bool NotenPrufungenSEKI::Sichern()
     if (!mayWriteTo(target))
         return false;
     const SaveLines l = linesToSave(h);
-    if (!mayReplace(chosen, target, enciphered, l))
+    const std::optional<ListDiff::Ueber> u = mayReplace(chosen, target, enciphered, l);
+    if (!u)
         return false;
     // told after the questions whether the file may be replaced
     for (const QString& name : l.withoutTarget)
@@ -506,14 +509,26 @@ bool NotenPrufungenSEKI::Sichern()
             + QStringLiteral(". Bitte ergänzen."));
     // the other form of the list goes only once the new file is written
     const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, stamp());
-    const QStringList all = QStringList { l.header } + l.rows;
+    // the window's changes written onto the file as it is now keep its lines as they stand
+    const KeptList::Gelesen& form = u->zusammen ? ExamSave::wieDieDatei(target, u->zeilen, enciphered) : m_gelesen;
+    const QString header = u->zusammen ? form.kopf : l.header;
+    const QStringList& rows = u->zusammen ? form.zeilen : l.rows;
+    const QStringList all = QStringList { header } + rows;
     const QString plain = enciphered ? QString()
-        : l.asRead                       ? KeptList::text(m_gelesen, l.header, l.rows)
+        : l.asRead || u->zusammen        ? KeptList::text(form, header, rows)
                                          : ExamList::text(all, false);
     const QByteArray bytes = enciphered ? ExamList::bytes(all, true)
                                         : Encodings::encode(plain, QStringLiteral("UTF-8"));
     if (!ExamSave::finish(FileIO::writeBytes(target, bytes), target, twin))
         return false;
+    // after a merge the window shows the list as written
+    if (u->zusammen) {
+        const ExamList::Lines written = ExamList::readLines(target);
+        if (written.ok && !written.lines.isEmpty()) {
+            nimmListe(target, written, ExamList::examHeader(written.lines.first()), false, false);
+            return true;
+        }
+    }
     takeWritten(target, bytes, l, plain, h.schoolForm);
     return true;
 }

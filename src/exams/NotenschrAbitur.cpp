@@ -223,9 +223,10 @@ void NotenschrAbitur::Event_Open(const QString& liste)
     if (!gm::start) {
         const ExamWindow::Choice list = ExamWindow::listToOpen(liste,
             QStringLiteral("Wählen Sie eine Prüfungs-Kursliste"), gm::PfadAbitur);
+        // a list handed over is read whatever course is loaded (what it cannot read it says)
         if (list.handedOver) {
-            if (!list.file.isEmpty() && Datenlesen(list.file) && gm::SEKI)
-                Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Oberstufe vorgesehen."));
+            if (!list.file.isEmpty())
+                Datenlesen(list.file);
         } else if (!list.file.isEmpty() && !Datenlesen(list.file)) {
             Dialogs::msgBox(QStringLiteral("Fehler ???"));
         }
@@ -243,9 +244,16 @@ void NotenschrAbitur::Ausgang1_Action()
 
 void NotenschrAbitur::closeEvent(QCloseEvent* e)
 {
+    // at a quit the question names the window by its list
+    setWindowFilePath(m_pfad);
     ExamWindow::closeIf(
         e, QStringLiteral("NotenschrAbitur"), ui.Listb, [this] { return sicher(); },
-        [this] { return Sichern(); });
+        [this] { return Sichern(); }, [this] { return ungesichert(); });
+}
+
+QStringList NotenschrAbitur::ungesichert() const
+{
+    return ExamWindow::ungesichert(m_stand, stand(), AbiturListe::felder(), stamp());
 }
 
 void NotenschrAbitur::resizeEvent(QResizeEvent* e)

@@ -110,6 +110,8 @@ public:
     // Nothing unsaved: what the save would write (lines and form) is what the window read or
     // saved last.
     bool sicher() const;
+    // What is unsaved, one line each, as the close and load questions name it.
+    QStringList ungesichert() const;
     QString pfad() const { return m_pfad; }
     const FileStamp& stamp() const { return z.liste.gelesen.stamp; } // that file as read or last written
     int shownColumns() const { return m_shown; }

@@ -82,7 +82,8 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
 
 void NotenschrAbitur::LadeListe()
 {
-    if (!ExamSave::mayReload(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }))
+    if (!ExamSave::mayReload(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); },
+            [this] { return ungesichert(); }))
         return;
     const QString folder
         = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
@@ -134,22 +135,27 @@ bool NotenschrAbitur::Sichern()
     const QStringList all = lines;
 
     // a list changed since it was read: the question names what another window or program
-    // changed; another form of it this window did not read: what it holds that the save would
-    // not write
+    // changed, and the teacher may keep both sides' changes; another form of it this window did
+    // not read: what it holds that the lines written would not
     const QStringList vorher = z.liste.gelesen.gesetzt
         ? QStringList { z.liste.gelesen.kopf } + z.liste.gelesen.zeilen
         : QStringList();
-    if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
-        || !ExamSave::mayWrite(chosen, target, stamp(),
-            [&] { return AbiturListe::fremdeAenderungen(target, vorher, all); }, false)
-        || !ExamSave::mayAskTwin(target, enciphered, stamp(), [&](const QString& other) {
-               // of the list this window read in either form, only what the other side changed
-               const bool dieseListe = stamp().isFile(target) || stamp().isFile(other);
-               return AbiturListe::fremdeAenderungen(other, dieseListe ? vorher : QStringList(), all);
-           }))
+    if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target))
         return false;
+    const std::optional<ListDiff::Ueber> u = ExamSave::mayWrite(chosen, target, stamp(), all,
+        [&] { return AbiturListe::ueberGeaendert(target, vorher, all); }, false);
+    if (!u || !ExamSave::mayAskTwin(target, enciphered, stamp(), [&](const QString& other) {
+            // of the list this window read in either form, only what the other side changed
+            const bool dieseListe = stamp().isFile(target) || stamp().isFile(other);
+            return AbiturListe::fremdeAenderungen(other, dieseListe ? vorher : QStringList(), u->zeilen);
+        }))
+        return false;
+    // the window's changes written onto the file as it is now keep its lines as they stand
+    const KeptList::Gelesen form = u->zusammen ? ExamSave::wieDieDatei(target, u->zeilen, enciphered) : z.liste.gelesen;
+    if (u->zusammen)
+        lines = QStringList { form.kopf } + form.zeilen;
     const QString header = lines.takeFirst();
-    const QString plain = enciphered ? QString() : KeptList::text(z.liste.gelesen, header, lines);
+    const QString plain = enciphered ? QString() : KeptList::text(form, header, lines);
 
     // the other form of the list goes only once the new file is written
     const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, stamp());
@@ -157,6 +163,9 @@ bool NotenschrAbitur::Sichern()
                                         : Encodings::encode(plain, QStringLiteral("UTF-8"));
     if (!ExamSave::finish(FileIO::writeBytes(target, bytes), target, twin))
         return false;
+    // after a merge the window shows the list as written
+    if (u->zusammen && Datenlesen(target))
+        return true;
     for (int i = 0; i < liste.schueler.size(); ++i)
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
     liste.gelesen = KeptList::geschrieben(target, bytes, header, lines, plain);

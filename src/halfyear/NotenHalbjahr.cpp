@@ -13,6 +13,7 @@
 #include "core/CourseLoad.h"
 #include "core/Errors.h"
 #include "core/HalfYearList.h"
+#include "core/ListDiff.h"
 #include "core/Stufen.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -200,9 +201,25 @@ void NotenHalbjahr::showCourse()
 
 // ---- closing ----------------------------------------------------------------------------
 
+QStringList NotenHalbjahr::ungesichert() const
+{
+    QStringList out;
+    if (!m_liste.stamp().isSet())
+        out << QStringLiteral("Die Liste steht noch in keiner Datei.");
+    if (!m_stand.isEmpty())
+        out << ListDiff::eigeneAenderungen(
+            m_stand.split(u'\n'), stand().split(u'\n'), HalfYearList::felder(liste()));
+    if (m_liste.stamp().isSet() && !m_liste.stamp().unchanged())
+        out << QStringLiteral("Die Datei wurde seitdem in einem anderen Fenster oder Programm geändert.");
+    return out;
+}
+
 bool NotenHalbjahr::saveCheck()
 {
-    return App::mayClose({ ui.ListBox1 }, [this] { return sicher(); }, [this] { return Sichern(); });
+    // a quit names the window by its list
+    setWindowFilePath(m_liste.stamp().path());
+    return App::mayClose({ ui.ListBox1 }, [this] { return sicher(); }, [this] { return Sichern(); },
+        [this] { return ungesichert(); });
 }
 
 void NotenHalbjahr::closeEvent(QCloseEvent* e)

@@ -1,5 +1,5 @@
 #pragma once
-// The half-year window: the half-year grade list of one course. A grid of one row per student
+// The half-year window, which makes and edits a half-year list. A grid of one row per student
 // with fourteen grade columns and the half-year grade, the column headings and percentages
 // above it, the written-test marks below it, and on the right the course labels, the student
 // photo, the new-list panel, the grade proposal, the print panel and the list buttons.
@@ -182,6 +182,14 @@ private:
     void Event_Open();
     void Entscheide();
     bool saveCheck(); // true: nothing unsaved any more (saved or dropped)
+    // What is unsaved, for the close and load questions: the teacher's changes by column and
+    // student, and whether the list is in no file yet or its file changed elsewhere.
+    QStringList ungesichert() const;
+    // The list c read from path as data, shown: headings, percentages and rows, kept as read.
+    void listeZeigen(const QString& path, const QByteArray& data, const HalfYearList::Content& c);
+    // After a save that kept another side's changes: the window shows the list as written
+    // (bytes), as a load of it does; false (the window as it was) for a list it would not load.
+    bool zeigeGeschrieben(const QString& path, const QByteArray& bytes);
     bool askBeforeReplacing(); // a new or loaded list over unsaved grades
     // The labels and the grade mode of the list shown, from the course taken: the school form,
     // the level code with the half-year or semester (stufe1), course kind and name, teacher.

@@ -1,4 +1,4 @@
-// The half-year list of the window: saving, choosing a list to load, and reading it in.
+// The half-year window's file step: saving its list, choosing a list to load, and reading it in.
 #include "halfyear/NotenHalbjahr.h"
 
 #include "app/ReplaceQuestion.h"
@@ -92,12 +92,21 @@ bool NotenHalbjahr::Sichern()
     }
     // Untouched, the list is written as it was read; else only the changed fields change.
     const QString form = HalfYearList::write(c, QStringLiteral("\n"));
-    const QByteArray bytes = m_liste.bytes(form);
+    QByteArray bytes = m_liste.bytes(form);
     // A list this window did not load or save, or one changed since, is not replaced unasked;
-    // over a changed one the question names what another window or program changed in it.
-    if (!ListDiff::mayWrite(target, m_liste.stamp(), how,
-            [&] { return HalfYearList::fremdeAenderungen(target, m_liste.gelesen(), bytes, c); }))
+    // over a changed one the question names what another window or program changed in it and
+    // by default keeps both sides' changes.
+    bool zusammen = false;
+    if (m_liste.stamp().isFile(target) && !m_liste.stamp().unchanged()) {
+        const std::optional<ListDiff::UeberBytes> u
+            = HalfYearList::ueberGeaendert(target, m_liste.gelesen(), bytes, c);
+        if (!u)
+            return false;
+        bytes = u->bytes;
+        zusammen = u->zusammen;
+    } else if (!SaveCheck::mayWrite(target, m_liste.stamp(), how)) {
         return false;
+    }
 
     const QFileInfo fi(target);
     gm::PfadHj = QDir::toNativeSeparators(fi.absolutePath());
@@ -116,7 +125,8 @@ bool NotenHalbjahr::Sichern()
                         w.message);
         return false;
     }
-    m_liste.geschrieben(fi.absoluteFilePath(), bytes, form);
+    if (!zusammen || !zeigeGeschrieben(fi.absoluteFilePath(), bytes))
+        m_liste.geschrieben(fi.absoluteFilePath(), bytes, form);
     setSaved(true);
     return true;
 }
@@ -146,7 +156,8 @@ bool NotenHalbjahr::askBeforeReplacing()
     return App::mayReplace({ ui.ListBox1 }, [this] { return sicher(); },
         QStringLiteral("Die Noten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
-        QStringLiteral("Nicht gesicherte Noten gehen verloren."), [this] { return Sichern(); });
+        QStringLiteral("Nicht gesicherte Noten gehen verloren."), [this] { return Sichern(); },
+        [this] { return ungesichert(); });
 }
 
 bool NotenHalbjahr::Datenlesen(const QString& file)
@@ -173,9 +184,33 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
 
     // The list replaces the program-wide course as a load does: its header, and a student
     // table of the names on their lines.
-    using namespace HalfYearList;
     CurrentCourse::ohneDatei(HalfYearList::kurs(c), file);
     m_shown = ShownCourse::nimmAktuellen();
+    listeZeigen(fi.absoluteFilePath(), data, c);
+    setSaved(true);
+    ui.Berechne->setEnabled(true);
+    return true;
+}
+
+bool NotenHalbjahr::zeigeGeschrieben(const QString& path, const QByteArray& bytes)
+{
+    HalfYearList::Content c;
+    if (HalfYearList::readQuietly(bytes, c) != HalfYearList::Refusal::None)
+        return false;
+    // The course is the list's, the program-wide one too while it is still this window's.
+    if (m_shown.istAktuell()) {
+        CurrentCourse::ohneDatei(HalfYearList::kurs(c), path);
+        m_shown = ShownCourse::nimmAktuellen();
+    } else {
+        m_shown.kurs = HalfYearList::kurs(c);
+    }
+    listeZeigen(path, bytes, c);
+    return true;
+}
+
+void NotenHalbjahr::listeZeigen(const QString& path, const QByteArray& data, const HalfYearList::Content& c)
+{
+    using namespace HalfYearList;
     showCourse();
 
     for (int i = 0; i < HalfYearList::Columns; ++i) {
@@ -200,9 +235,5 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     m_markiert.clear(); // the list holds no marks
     m_artGelesen = c.header.value(HalfYearList::Modus);
     showNoStudent();
-    m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
-
-    setSaved(true);
-    ui.Berechne->setEnabled(true);
-    return true;
+    m_liste.gelesen(path, data, HalfYearList::write(c, QStringLiteral("\n")));
 }

@@ -68,7 +68,13 @@ bool canDecode(const QByteArray& bytes, const QString& name)
 }
 
 ListSource::ListSource(const QString& fileName, Use use)
-    : m_fileName(fileName), m_saves(use == Use::Saved), m_settings(use == Use::Settings), m_outer(g_source)
+    : ListSource(fileName, use, use == Use::Settings ? ListText::Item::Setting : ListText::Item::Name)
+{
+}
+
+ListSource::ListSource(const QString& fileName, Use use, ListText::Item item)
+    : m_fileName(fileName), m_saves(use == Use::Saved), m_settings(use == Use::Settings),
+      m_item(use == Use::Settings ? ListText::Item::Setting : item), m_outer(g_source)
 {
     g_source = this;
 }
@@ -86,6 +92,7 @@ ListText ListSource::taken()
         r.fileName = g_source->m_fileName;
         r.saves = g_source->m_saves;
         r.settings = g_source->m_settings;
+        r.item = g_source->m_item;
         g_taken << g_source;
     }
     return r;

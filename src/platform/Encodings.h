@@ -74,6 +74,12 @@ struct ListText {
     // the text is a settings file: the message names the setting's line, and says that
     // nothing was saved
     bool settings = false;
+    // What a line of the file holds, for the message: a student's name (the first field read
+    // 8-bit is named), or a setting, a snippet or a holiday period (its line is named).
+    enum class Item { Name, Setting, Snippet, Holiday };
+    Item item = Item::Name;
+    // Kind::Latin1: the line of the first field so read
+    QString firstLine = {};
     bool refused() const { return kind == Kind::Refused; }
     // The message for the user: "" for UTF-8, else what was done and why. fileName, when
     // given, names the file instead of the one of the source.
@@ -123,6 +129,8 @@ public:
     // Settings: a settings file, read only (its message names settings, not names)
     enum class Use { Saved, ReadOnly, Settings };
     ListSource(const QString& fileName, Use use);
+    // a file whose lines hold item (Use::Settings: ListText::Item::Setting)
+    ListSource(const QString& fileName, Use use, ListText::Item item);
     ~ListSource();
     ListSource(const ListSource&) = delete;
     ListSource& operator=(const ListSource&) = delete;
@@ -134,6 +142,7 @@ private:
     QString m_fileName;
     bool m_saves;
     bool m_settings;
+    ListText::Item m_item;
     const ListSource* m_outer;
 };
 

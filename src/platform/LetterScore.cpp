@@ -176,6 +176,14 @@ bool listLetter(char32_t c)
     return QChar::isLetter(c) && f < 0x180 && model().symbol[f] > 0;
 }
 
+bool strangeLatin(char32_t c)
+{
+    // the Latin blocks names are written with: Basic Latin to Latin Extended-B and Latin
+    // Extended Additional
+    const bool nameBlock = c < 0x250 || (c >= 0x1E00 && c <= 0x1EFF);
+    return latinLetter(c) && !nameBlock && !nameLetter(c);
+}
+
 bool foreignBesideLatin(char32_t prev, char32_t c, char32_t next)
 {
     const QChar::Script script = QChar::script(c);

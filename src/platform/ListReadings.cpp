@@ -141,7 +141,6 @@ Reading utf8Reading(const QByteArray& b, const QList<Unit>& units, const QString
     }
     // in a file that is all UTF-8 a field is read 8-bit where a code page fits it clearly
     // better; in one that is not, it keeps UTF-8 only where UTF-8 fits it clearly better
-    const double margin = mixed ? -kClose : kClose;
     qsizetype k = 0;
     while (k < units.size()) {
         // the field of unit k and the units in it
@@ -183,7 +182,8 @@ Reading utf8Reading(const QByteArray& b, const QList<Unit>& units, const QString
             bool foreign = mixed;
             for (qsizetype j = k; j < end && !foreign; ++j)
                 foreign = units[j].n > 0 && !codePageCharacter(units[j].cp);
-            const bool better = foreign && best8 > asUtf8 + margin;
+            // clearly better by kClose or more, as between whole readings
+            const bool better = foreign && (mixed ? best8 > asUtf8 - kClose : best8 >= asUtf8 + kClose);
             if (better) {
                 QList<bool> own8(end - k, true);
                 if (to - from <= kShortField) {
@@ -232,6 +232,16 @@ QList<Reading> ranked(const QByteArray& b, const QList<Unit>& units)
                 if (g.score > utf8.score)
                     utf8 = std::move(g);
             }
+        if (!stray) {
+            // A file that is all UTF-8 is read as its fields chose (8-bit only a field holding
+            // a character no code page gives): a whole 8-bit reading would also turn the
+            // fields whose UTF-8 any reading may give, so what was read, written in UTF-8,
+            // would not read back. The whole readings are only named.
+            if (!utf8.keepsUtf8)
+                readings.removeIf([&](const Reading& g) { return g.name == utf8.name; });
+            readings.prepend(std::move(utf8));
+            return readings;
+        }
         if (utf8.keepsUtf8)
             readings.prepend(std::move(utf8));
     }
@@ -372,9 +382,9 @@ void nameOtherReading(ListText& r, const QList<Reading>& readings, const QList<U
 
 
 // A text read as UTF-8 whose reading is in doubt: an 8-bit reading scoring within kWord of
-// it, or a letter of another script beside a Latin one. The message shows the lines the best
-// 8-bit reading gives otherwise, both ways (those holding such a letter first), and every
-// other 8-bit reading's lines.
+// it, a letter of another script beside a Latin one, or a Latin letter no name is written
+// with (ꞗ). The message shows the lines the best 8-bit reading gives otherwise, both ways
+// (those holding such a letter first), and every other 8-bit reading's lines.
 void nameDoubt(ListText& r, const QList<Unit>& units, const QList<Reading>& readings)
 {
     const Reading& utf8 = readings[0];
@@ -392,7 +402,8 @@ void nameDoubt(ListText& r, const QList<Unit>& units, const QList<Reading>& read
         const auto charAt = [&](qsizetype q) -> char32_t {
             return q < 0 || q >= utf8.text.size() ? 0 : utf8.text[q].unicode();
         };
-        if (foreignBesideLatin(charAt(p - 1), units[k].cp, charAt(p + width))
+        if ((foreignBesideLatin(charAt(p - 1), units[k].cp, charAt(p + width))
+                || strangeLatin(units[k].cp))
             && (lines.isEmpty() || lines.last() != units[k].line))
             lines << units[k].line;
     }
@@ -461,6 +472,7 @@ ListText decodeList(const QByteArray& bytes)
     const EightBitChars eight = takeReading(r, b, units, readings[0]);
     nameEightBitControls(r, b, eight);
     r.firstName = fieldAt(r.text, eight.at.isEmpty() ? -1 : eight.at.first());
+    r.firstLine = eight.at.isEmpty() ? QString() : lineAround(r.text, eight.at.first());
     // UTF-8 read 8-bit: the UTF-8 reading is the other one named
     // the readings named: the whole ones, and UTF-8 (a partly UTF-8 reading only if read)
     QList<Reading> others;

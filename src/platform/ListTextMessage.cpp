@@ -149,14 +149,14 @@ QString ListText::message(const QString& givenName) const
                        .arg(lineList(lines), used)
                 + (saves        ? QStringLiteral("; beim nächsten Sichern wird sie ganz in UTF-8 "
                                                  "geschrieben.")
-                      : settings ? QStringLiteral("; gesichert wurde nichts.")
+                      : settings || item != Item::Name ? QStringLiteral("; gesichert wurde nichts.")
                                  : QStringLiteral("."));
         else
             what = QStringLiteral(" ist nicht in UTF-8 geschrieben. Sie wurde als %1 gelesen")
                        .arg(used)
                 + (saves        ? QStringLiteral("; beim nächsten Sichern wird sie in UTF-8 "
                                                  "geschrieben.")
-                      : settings ? QStringLiteral("; gesichert wurde nichts.")
+                      : settings || item != Item::Name ? QStringLiteral("; gesichert wurde nichts.")
                                  : QStringLiteral("."))
                 + QStringLiteral(" Betroffen: %1.").arg(lineList(lines));
         QString unmappedText;
@@ -170,13 +170,29 @@ QString ListText::message(const QString& givenName) const
                                .arg(hexList(unmapped, QStringLiteral("0x")),
                                    lineList(unmappedLines), used);
         }
-        const QString check = settings
-            ? QStringLiteral(" Die erste so gelesene Einstellung steht in Zeile %1: \"%2\"; bitte "
-                             "prüfen Sie, ob sie stimmt.")
-                  .arg(QString::number(lines.value(0)), firstName)
-            : QStringLiteral(" Der erste so gelesene Name ist \"%1\": bitte prüfen Sie%2, ob er "
-                             "stimmt.")
-                  .arg(firstName, saves ? QStringLiteral(" vor dem Sichern") : QString());
+        const QString beforeSaving = saves ? QStringLiteral(" vor dem Sichern") : QString();
+        QString check;
+        switch (item) {
+        case Item::Name:
+            check = QStringLiteral(" Der erste so gelesene Name ist \"%1\": bitte prüfen Sie%2, ob "
+                                   "er stimmt.")
+                        .arg(firstName, beforeSaving);
+            break;
+        case Item::Setting:
+            check = QStringLiteral(" Die erste so gelesene Einstellung steht in Zeile %1: \"%2\"; "
+                                   "bitte prüfen Sie, ob sie stimmt.")
+                        .arg(QString::number(lines.value(0)), firstName);
+            break;
+        case Item::Snippet:
+        case Item::Holiday:
+            check = (item == Item::Snippet
+                    ? QStringLiteral(" Der erste so gelesene Zusatztext steht in Zeile %1: \"%2\"; "
+                                     "bitte prüfen Sie%3, ob er stimmt.")
+                    : QStringLiteral(" Der erste so gelesene Ferientermin steht in Zeile %1: "
+                                     "\"%2\"; bitte prüfen Sie%3, ob er stimmt."))
+                        .arg(QString::number(lines.value(0)), firstLine, beforeSaving);
+            break;
+        }
         return name + what + unmappedText + check + otherReading();
     }
     case Kind::Refused:

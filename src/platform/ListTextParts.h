@@ -60,6 +60,9 @@ QByteArray withoutMarks(const QByteArray& bytes);
 double letterScore(const QString& text, const std::vector<bool>& from);
 // A letter the lists' words hold (a-z, ä, č, ł, ...), in either case.
 bool listLetter(char32_t c);
+// A Latin letter of the blocks no name of the lists' languages is written with (IPA, Latin
+// Extended-C to -E, fullwidth letters): ʡ, ꞗ.
+bool strangeLatin(char32_t c);
 // A letter of another script, or an unassigned or private-use character, beside a Latin
 // letter: a reading that keeps it asks for a word.
 bool foreignBesideLatin(char32_t prev, char32_t c, char32_t next);

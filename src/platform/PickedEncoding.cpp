@@ -26,10 +26,9 @@ QString codecFor(const QString& pick)
 {
     if (pick.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("UTF-8");
-    if (pick.compare(QLatin1String("WindowsLatin1"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("windows-1252");
+    // the first three letters decide: the menus' "WindowsLatin2" reads Windows Latin 1 too
     if (pick.startsWith(QLatin1String("Win"), Qt::CaseInsensitive))
-        return QStringLiteral("windows-1250");
+        return QStringLiteral("windows-1252");
     if (pick.startsWith(QLatin1String("Mac"), Qt::CaseInsensitive))
         return QStringLiteral("macintosh");
     return QStringLiteral("UTF-8");

@@ -9,8 +9,7 @@
 namespace PickedEncoding
 {
 
-// "UTF-8" itself; "WindowsLatin1" windows-1252; another pick starting "Win" windows-1250
-// (Central European Windows, whose German letters are Windows Latin 1's); "Mac" macintosh;
+// "UTF-8" itself; a pick starting "Win" ("WindowsLatin2" too) windows-1252; "Mac" macintosh;
 // UTF-8 for anything else.
 QString codecFor(const QString& pick);
 

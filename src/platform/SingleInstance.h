@@ -13,12 +13,13 @@ public:
             keep(new W);
         return s_inst;
     }
-    // A window that opens on a list file: a new one is built on path (W(path)); one already
-    // there is returned as it is and reads nothing.
-    static W* instanceWith(const QString& path)
+    // A window built on what it opens with (a list file: W(path); an order: W(order)); one
+    // already there is returned as it is and takes nothing.
+    template <class A>
+    static W* instanceWith(const A& with)
     {
         if (!alive())
-            keep(new W(path));
+            keep(new W(with));
         return s_inst;
     }
     static bool exists() { return alive() != nullptr; }

@@ -4,12 +4,14 @@
 // "Listen_Vorlagen" beside the program). One instance for the run; its close button only hides
 // it. It never places itself: the working windows dock it (dock / follow below).
 #include "core/FileStamp.h"
+#include "core/ListDiff.h"
 #include "platform/SingleInstance.h"
 
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -118,9 +120,10 @@ private:
     void ComboBem1_Change(int index);
     void Event_Open();
     void rebuildCombo(const QStringList& keywords);
-    // What another program changed in the file since the palette read it and a save of out
-    // would undo, one line per record: added or changed there, or removed there and written again.
-    QStringList snippetsDropped(const QString& file, const QString& out) const;
+    // The records of the snippet file as it is now (nullopt when it cannot be read).
+    static std::optional<QStringList> snippetsNow(const QString& file);
+    // Records as the save's comparison pairs them: by keyword, else by first line.
+    static ListDiff::Saetze snippetSaetze(const QStringList& records);
 
     // The snippet file as the palette last read or wrote it, and its records then.
     FileStamp m_snippetStamp;

@@ -134,11 +134,36 @@ bool Druckeinstellung::BemerkungenSpeichern()
         out += QLatin1Char('(') + b.keyword + QLatin1Char(')') + b.text + QLatin1Char('\n');
     }
     // Another program changed the file since the palette read it: asked, naming each record it
-    // added, changed or removed that the save would undo; a file gone since is offered to be
-    // written anew.
-    if (!ListDiff::mayWrite(file, m_snippetStamp, SaveCheck::Target::Named,
-            [&] { return snippetsDropped(file, out); }, QStringLiteral("die Zusatztexte")))
+    // added, changed or removed that the save would undo; "Beides behalten" writes the snippets
+    // saved here onto the file as it is now. A file gone since is offered to be written anew.
+    const auto jetzt = [&]() -> std::optional<ListDiff::Saetze> {
+        const std::optional<QStringList> now = snippetsNow(file);
+        return now ? std::optional<ListDiff::Saetze>(snippetSaetze(*now)) : std::nullopt;
+    };
+    const ListDiff::Saetze gelesen = snippetSaetze(m_snippetRecords), save = snippetSaetze(snippetRecords(out));
+    const std::optional<ListDiff::Wahl> wahl = ListDiff::wahlUeber(file, m_snippetStamp, SaveCheck::Target::Named,
+        [&] {
+            const auto j = jetzt();
+            return j ? ListDiff::fremdeAenderungen(gelesen, *j, save)
+                     : QStringList { QStringLiteral("Die Datei kann nicht gelesen werden.") };
+        },
+        [&]() -> std::optional<QStringList> {
+            const auto j = jetzt();
+            if (!j)
+                return std::nullopt;
+            return ListDiff::zusammen(gelesen, *j, save, ListDiff::Vorrang::Fenster).beide;
+        },
+        QStringLiteral("die Zusatztexte"));
+    if (!wahl)
         return false;
+    if (wahl->antwort == ListDiff::Antwort::Beide) {
+        const auto j = jetzt();
+        if (!j)
+            return false;
+        out.clear();
+        for (const ListDiff::Satz& r : ListDiff::zusammen(gelesen, *j, save, wahl->vorrang).saetze)
+            out += r.text + QLatin1Char('\n');
+    }
     const FileIO::WriteResult res = FileIO::writeText(file, out);
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Zusatztexte konnten nicht gespeichert werden."),
@@ -150,42 +175,26 @@ bool Druckeinstellung::BemerkungenSpeichern()
     return true;
 }
 
-QStringList Druckeinstellung::snippetsDropped(const QString& file, const QString& out) const
+std::optional<QStringList> Druckeinstellung::snippetsNow(const QString& file)
 {
     bool ok = false;
     const Encodings::ListText now = FileIO::readListText(file, &ok);
     if (!ok || now.refused())
-        return {};
-    const QStringList written = snippetRecords(out);
-    const QStringList jetzt = snippetRecords(now.text);
+        return std::nullopt;
+    return snippetRecords(now.text);
+}
+
+ListDiff::Saetze Druckeinstellung::snippetSaetze(const QStringList& records)
+{
     // a record by its keyword ("(1: Elternabend)"), or its first line where it has none
     const auto stichwort = [](const QString& r) {
         const int w = int(r.indexOf(u')'));
         return r.startsWith(u'(') && w >= 1 ? r.left(w + 1) : r.section(u'\n', 0, 0);
     };
-    const auto gezeigt = [&](const QString& r) {
+    return ListDiff::zeilenSaetze(records, stichwort, [&](const QString& r) {
         const QString shown = stichwort(r);
         return QStringLiteral("Zusatztext %1").arg(shown.size() > 40 ? shown.left(40) + u'…' : shown);
-    };
-    const auto mitStichwort = [&](const QStringList& l, const QString& r) {
-        return std::any_of(l.cbegin(), l.cend(), [&](const QString& x) { return stichwort(x) == stichwort(r); });
-    };
-    QStringList dropped;
-    for (const QString& r : jetzt) {
-        if (m_snippetRecords.contains(r) || written.contains(r))
-            continue;
-        // changed there: the record read is what the save writes again
-        const bool geaendert = std::any_of(m_snippetRecords.cbegin(), m_snippetRecords.cend(),
-            [&](const QString& x) { return stichwort(x) == stichwort(r) && !jetzt.contains(x) && written.contains(x); });
-        dropped << gezeigt(r)
-                + (geaendert ? QStringLiteral(": in der Datei geändert; beim Ersetzen wieder der Text, den dieses "
-                                              "Fenster gelesen hat")
-                             : QStringLiteral(": in der Datei neu; beim Ersetzen fehlt er"));
-    }
-    for (const QString& r : std::as_const(m_snippetRecords))
-        if (!jetzt.contains(r) && written.contains(r) && !mitStichwort(jetzt, r))
-            dropped << gezeigt(r) + QStringLiteral(": aus der Datei gelöscht; beim Ersetzen steht er wieder darin");
-    return dropped;
+    }, QStringLiteral("er"));
 }
 
 QStringList Druckeinstellung::snippetRecords(const QString& text)
@@ -253,9 +262,11 @@ void Druckeinstellung::BemTextlesen(const QString& path)
     const QByteArray bytes = FileIO::readBytes(path, &ok);
     if (!ok)
         return;
+    // the palette's own file is written by its save; another one only read
+    const Encodings::ListSource source(QFileInfo(path).fileName(),
+        snippets ? Encodings::ListSource::Use::Saved : Encodings::ListSource::Use::ReadOnly,
+        Encodings::ListText::Item::Snippet);
     Encodings::ListText read = Encodings::decodeList(bytes);
-    if (read.fileName.isEmpty())
-        read.fileName = QFileInfo(path).fileName();
     const QString note = read.message(QFileInfo(path).fileName());
     if (!note.isEmpty()) // also a control character written as UTF-8, read as "?"
         Dialogs::msgBox(note);

@@ -13,7 +13,7 @@ Outcome ReportRules::Vorschlag(const Choice& choice, const std::function<void()>
 {
     if (m_cols.window == ReportWindow::Studienstufe)
         return runStudienstufe(choice, true, focusGewicht);
-    Notenkontrolle();
+    Notenkontrolle(choice);
     if (focusGewicht)
         focusGewicht();
     Outcome out = Outcome::Nothing;
@@ -47,7 +47,7 @@ Outcome ReportRules::Kontrolle(const Choice& choice, const std::function<void()>
 {
     if (m_cols.window == ReportWindow::Studienstufe)
         return runStudienstufe(choice, false, focusGewicht);
-    Notenkontrolle();
+    Notenkontrolle(choice);
     if (focusGewicht)
         focusGewicht();
     switch (choice.target) {
@@ -108,7 +108,7 @@ Outcome ReportRules::runYear(YearSource source, bool fill)
 Outcome ReportRules::runStudienstufe(
     const Choice& choice, bool fill, const std::function<void()>& focusGewicht)
 {
-    Notenkontrolle();
+    Notenkontrolle(choice);
     if (focusGewicht)
         focusGewicht();
     if (!fill && !confirmFirstHalfYear())

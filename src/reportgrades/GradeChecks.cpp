@@ -66,13 +66,35 @@ void ReportRules::PruefeNoten()
     }
 }
 
-void ReportRules::Notenkontrolle()
+std::array<bool, 2> ReportRules::gewogeneHalbjahre(const Choice& choice) const
+{
+    // The Studienstufe's one semester is always judged.
+    if (m_cols.window == ReportWindow::Studienstufe)
+        return { true, false };
+    // Only a rule that weighs the written grades themselves reads a written weighting.
+    switch (choice.target) {
+    case Target::Hj1:
+        return { !choice.ausTeilnoten, false };
+    case Target::Hj2:
+        return { false, !choice.ausTeilnoten };
+    case Target::Jahr:
+        if (choice.year == YearSource::ausallem || choice.year == YearSource::ausallem1)
+            return { true, true };
+        return { false, false };
+    case Target::None:
+        break;
+    }
+    return { false, false };
+}
+
+void ReportRules::Notenkontrolle(const Choice& choice)
 {
     PruefeNoten();
     const QString fields[2] = { m_weights.gewichtS, m_weights.gewichtS2 };
+    const std::array<bool, 2> judged = gewogeneHalbjahre(choice);
     for (int h = 0; h < m_cols.halfYears; ++h) {
         // The half-year 2 weighting is offered only in half-year 2.
-        if (h == 1 && m_mode.Hj != 2)
+        if (!judged[size_t(h)] || (h == 1 && m_mode.Hj != 2))
             continue;
         const ZensurenDat::Teilgewichte t = ZensurenDat::leseTeilgewichte(fields[h]);
         if (t.leer)

@@ -1,4 +1,4 @@
-// Choosing and reading the half-year list a report window imports.
+// The report windows' side of a half-year list import: choosing, reading and the window step.
 #include "reportgrades/HalbjahrDatei.h"
 
 #include "reportgrades/MarkedGradeGrid.h"

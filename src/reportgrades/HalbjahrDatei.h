@@ -1,6 +1,6 @@
 #pragma once
-// Choosing and reading the half-year list a report window imports, and the window step of the
-// import.
+// The report windows' side of a half-year list import, with widgets: choosing and reading the
+// list (core/HalfYearList.h) and the window step that takes in what HalfYearImport.h works out.
 #include "core/CourseMode.h"
 #include "core/HalfYearList.h"
 #include "reportgrades/GradeTable.h"

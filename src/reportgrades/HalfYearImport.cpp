@@ -1,4 +1,4 @@
-// The half-year list import the three report windows share.
+// The half-year list import the three report windows share, without widgets.
 #include "reportgrades/HalfYearImport.h"
 
 #include "core/GradeInput.h"

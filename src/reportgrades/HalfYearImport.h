@@ -1,5 +1,5 @@
 #pragma once
-// The half-year list import the three report windows share, without widgets: the percentages
+// The half-year list import of the report windows, worked out without widgets: the percentages
 // of a list read by core's reader, the cells its lines give the rows of a grade table (found
 // by their names) and the weighted means of the written and the oral columns.
 #include "core/CourseMode.h"

@@ -8,6 +8,7 @@
 #include "core/CurrentCourse.h"
 #include "core/Helpers.h"
 #include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -82,7 +83,19 @@ bool laden(const Fenster& fenster, const QString& datei)
         Dialogs::msgBox(fenster.nichtHier);
         return false;
     }
-    return gm::LeseDaten(codierung, file, *gelesen);
+    return gm::LeseDaten(codierung, file, *gelesen, datei.isEmpty() ? gm::SEKI : fenster.seki());
+}
+
+Quelle oeffnen(const Fenster& fenster, const QString& liste)
+{
+    if (!liste.isEmpty())
+        return laden(fenster, liste) ? Quelle::Gelesen : Quelle::Keine;
+    if (kurslisteStattNamen(fenster))
+        return Quelle::Gelesen;
+    const ShownCourse vorher = ShownCourse::nimmAktuellen();
+    if (vorher.kurs.KGroesse == 0)
+        return laden(fenster) ? Quelle::Gelesen : Quelle::Keine;
+    return fremdeStufe(vorher.kurs, fenster) ? Quelle::Fremd : Quelle::Geladen;
 }
 
 bool kurslisteStattNamen(const Fenster& fenster)

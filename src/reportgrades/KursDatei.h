@@ -33,8 +33,18 @@ bool andereStufe(const Kurs& k, const Fenster& fenster);
 
 // Reads the course list datei, or when it is "" the one the teacher picks, starting in the list
 // folder of the window's kind. A list the window does not show (fremdeStufe) is not loaded:
-// its message is shown and nothing changes. True once a list was read.
+// its message is shown and nothing changes. True once a list was read. A list datei names is
+// read as the window's kind where it names no stage (its folder is remembered so).
 bool laden(const Fenster& fenster, const QString& datei = {});
+
+// What a report window opening takes. Gelesen: a list was read now, the one the window was
+// built on (liste, whatever course was loaded) or, without one, the course list of a course
+// of names only or the one the teacher picks when no course is loaded; Geladen: the course
+// with students loaded before; Fremd: that course is a list of another stage (not shown, the
+// window says so); Keine: nothing to show. Gelesen and Geladen: the window takes the
+// program-wide course (ShownCourse::nimmAktuellen) and reads nothing else.
+enum class Quelle { Keine, Gelesen, Geladen, Fremd };
+Quelle oeffnen(const Fenster& fenster, const QString& liste);
 
 // The current course holds the names of a list only (a test, half-year or exam list: no file, no
 // grades, no absences): a report window opening on it says so and offers to load its course list

@@ -161,35 +161,31 @@ void NotenSEKI::Event_Open(const QString& liste)
     showOptions();
     m_options->gewichtChanged();
     m_saved = true;
-    bool ohneSchueler = false;
-    const bool stattNamen = KursDatei::kurslisteStattNamen(fenster());
-    if (gm::KGroesse == 0 || stattNamen) {
-        if (stattNamen || KursDatei::laden(fenster(), liste)) {
-            ui.verschlu->setChecked(CurrentCourse::verschluesselt());
-            ohneSchueler = gm::KGroesse == 0;
-            // a list with students is told below, once
-            if (ohneSchueler && KursDatei::andereStufe(Kurs::fromGlobals(), fenster()))
-                Dialogs::msgBox(kNichtSEKI);
-        }
-    } else if (KursDatei::fremdeStufe(Kurs::fromGlobals(), fenster())) {
+    const KursDatei::Quelle quelle = KursDatei::oeffnen(fenster(), liste);
+    if (quelle == KursDatei::Quelle::Fremd) {
         // the course loaded before is a list of another stage: not shown here
         Dialogs::msgBox(kNichtSEKI);
         setSaved(true);
         ReportForm::mitDruckeinstellung(this);
         return;
     }
-    Schulform1();
-    if (gm::KGroesse > 0) {
+    if (quelle != KursDatei::Quelle::Keine) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         takeCourse();
-        Dateneintrag();
-        if (KursDatei::andereStufe(m_shown.kurs, fenster()))
+        const bool ohneSchueler = m_shown.kurs.KGroesse == 0;
+        // a list with students is told after it is shown
+        if (ohneSchueler && KursDatei::andereStufe(m_shown.kurs, fenster()))
             Dialogs::msgBox(kNichtSEKI);
-    } else if (ohneSchueler) {
-        // A list without students shows its course data and no row, and says so.
-        takeCourse();
+        Schulform1();
         Dateneintrag();
-        ListeOhneSchueler::gesagt(m_shown);
+        if (ohneSchueler) {
+            // A list without students shows its course data and no row, and says so.
+            ListeOhneSchueler::gesagt(m_shown);
+        } else if (KursDatei::andereStufe(m_shown.kurs, fenster())) {
+            Dialogs::msgBox(kNichtSEKI);
+        }
+    } else {
+        Schulform1();
     }
     setSaved(true);
     ReportForm::mitDruckeinstellung(this);
@@ -543,8 +539,7 @@ bool NotenSEKI::Listb_CellClick(int row, int col)
 void NotenSEKI::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
-    gm::SchuelerName = name;
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, remarkCourse());
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Remark, name, remarkCourse() });
 }
 
 void NotenSEKI::Listb_CellTextChange(int row, int col)
@@ -557,6 +552,8 @@ bool NotenSEKI::Listb_CellLostFocus(int row, int col)
 {
     const bool taken = SekiEntry::cellLeft(
         *ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26, ui.Listb->editStart());
+    ReportRules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings())
+        .eintragGeaendert(row, col, ui.Listb->editStart());
     ui.Listb->viewport()->update();
     return taken;
 }

@@ -6,6 +6,8 @@
 
 #include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ReportRules.h"
+#include "reportgrades/SekiEntry.h"
 #include "reportgrades/SekiImport.h"
 #include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
@@ -104,8 +106,13 @@ void NotenSEKI::BevelButton1_Action()
     ui.Listb->commitEdit();
     QStringList refused;
     Namensgleich::Zuordnung gleich;
-    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused, &gleich))
+    // an imported grade takes the results away as a typed one does
+    ReportRules rules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings());
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused, &gleich)) {
+        const QString before = ui.Listb->text(e.row, e.col);
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
+        rules.eintragGeaendert(e.row, e.col, before);
+    }
     m_saved = false;
     Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
@@ -155,8 +162,11 @@ void NotenSEKI::impor2_Action()
     ui.Listb->commitEdit();
     QStringList refused;
     Namensgleich::Zuordnung gleich;
-    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused, &gleich))
+    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused, &gleich)) {
+        const QString before = ui.Listb->text(e.row, e.col);
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
+        SekiEntry::totalFollows(*ui.Listb, e.row, e.col, before, mode());
+    }
     m_saved = false;
     Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.

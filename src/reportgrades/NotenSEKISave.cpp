@@ -47,13 +47,12 @@ void NotenSEKI::Import_Action()
 // A list just read (from a file or the clipboard) becomes the window's course and fills it.
 void NotenSEKI::showReadList(bool fromClipboard)
 {
-    m_shown.hatKurs = false; // the school form comes from the list just read
-    Schulform1();
-    if (KursDatei::andereStufe(Kurs::fromGlobals(), fenster()))
-        Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));
     // A clipboard list is plain; the box shows what the save writes.
     ui.verschlu->setChecked(CurrentCourse::verschluesselt());
     takeCourse();
+    Schulform1(); // the school form of the list just read
+    if (KursDatei::andereStufe(m_shown.kurs, fenster()))
+        Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));
     Dateneintrag();
     ui.Import->setEnabled(true);
     // A list without students leaves the table empty: said, and with nothing in it to save.

@@ -4,6 +4,7 @@
 
 #include "core/CurrentCourse.h"
 #include "core/CourseMode.h"
+#include "core/Gewichtung.h"
 #include "core/ShownCourse.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/ListeOhneSchueler.h"
@@ -164,32 +165,19 @@ void NotenStudienst::Event_Open(const QString& liste)
 {
     Hide(false);
     m_saved = true;
-    bool loaded = false;
-    const bool stattNamen = KursDatei::kurslisteStattNamen(fenster());
-    if (gm::KGroesse == 0 || stattNamen) {
-        if (stattNamen || KursDatei::laden(fenster(), liste)) {
-            ui.verschlu->setChecked(CurrentCourse::verschluesselt());
-            loaded = true;
-        }
-    }
+    const KursDatei::Quelle quelle = KursDatei::oeffnen(fenster(), liste);
     // the course loaded before is a list of another stage: not shown here
-    const bool fremd = !loaded && gm::KGroesse > 0 && KursDatei::fremdeStufe(Kurs::fromGlobals(), fenster());
-    if (fremd)
+    if (quelle == KursDatei::Quelle::Fremd)
         Dialogs::msgBox(kNichtStudienstufe);
-    if (gm::KGroesse > 0 && !fremd) {
+    if (quelle == KursDatei::Quelle::Gelesen || quelle == KursDatei::Quelle::Geladen) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
+        // a list without students: an empty window for that course, said
         takeLoadedCourse();
         Dateneintrag();
-        loaded = true;
-    } else if (loaded) {
-        // A list without students: an empty window for that course, said.
-        takeLoadedCourse();
-        Dateneintrag();
-    }
-    if (loaded)
         ListeOhneSchueler::gesagt(m_shown);
-    if (loaded && KursDatei::andereStufe(m_shown.kurs, fenster()))
-        Dialogs::msgBox(kNichtStudienstufe);
+        if (KursDatei::andereStufe(m_shown.kurs, fenster()))
+            Dialogs::msgBox(kNichtStudienstufe);
+    }
     if (PrintSettings::druckfenster) {
         WindowHelpers::WindowToCenter1(this);
         Druckeinstellung::instance()->show();
@@ -206,10 +194,10 @@ void NotenStudienst::Import_Action()
     if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster(),
             [this] { return ungesichert(); }))
         return;
-    if (KursDatei::andereStufe(Kurs::fromGlobals(), fenster()))
-        Dialogs::msgBox(kNichtStudienstufe);
     ui.verschlu->setChecked(CurrentCourse::verschluesselt());
     takeLoadedCourse();
+    if (m_shown.hatKurs && KursDatei::andereStufe(m_shown.kurs, fenster()))
+        Dialogs::msgBox(kNichtStudienstufe);
     Dateneintrag();
     ListeOhneSchueler::gesagt(m_shown);
     setSaved(true);
@@ -301,7 +289,8 @@ void NotenStudienst::gewichtS_TextChange()
         ui.StaticText191->setText(QStringLiteral("gleiche Gew."));
         return;
     }
-    const int n = t.split(u':').size();
+    // the columns the weights stand for (a single share of 100 weighs that many)
+    const int n = ZensurenDat::leseTeilgewichte(t).teile;
     m_shown.kurs.KlausAnz = n;
     if (n == 2)
         ui.StaticText191->setText(QStringLiteral("s1 : s2"));
@@ -332,6 +321,12 @@ void NotenStudienst::Vorschlag_Action()
     c.ausTeilnoten = ui.ausTeilnoten->isChecked();
     rules.Vorschlag(c, [this] { ui.gewicht->setFocus(); });
     m_saved = false;
+}
+
+void NotenStudienst::ergebnisseFolgen(int row, int col, const QString& before)
+{
+    ReportRules(*ui.Listb, ColumnMap::forStudienstufe(), m_shown.mode(), weightingsOf(ui))
+        .eintragGeaendert(row, col, before);
 }
 
 void NotenStudienst::Kontrolle_Action()

@@ -93,6 +93,8 @@ public:
     // Handlers.
     void Vorschlag_Action();
     void Kontrolle_Action();
+    // The results (row, col) gave when it held before and no longer gives go.
+    void ergebnisseFolgen(int row, int col, const QString& before);
     void Druck_Action() { Druck(false); }
     void Vorschau_Action() { Druck(true); }
     void AutoButton5_Action();

@@ -103,8 +103,12 @@ void NotenStudienst::BevelButton1_Action()
     QStringList refused;
     Namensgleich::Zuordnung gleich;
     for (const StudienstDaten::Eintrag& e :
-        StudienstDaten::testImport(*list, names, StudienstDaten::schrCell(target), m_shown.mode(), &refused, &gleich))
+        StudienstDaten::testImport(*list, names, StudienstDaten::schrCell(target), m_shown.mode(), &refused, &gleich)) {
+        // an imported grade takes the results away as a typed one does
+        const QString before = ui.Listb->text(e.row, e.col);
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
+        ergebnisseFolgen(e.row, e.col, before);
+    }
     m_saved = false;
     Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.

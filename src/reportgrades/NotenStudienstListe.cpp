@@ -16,6 +16,7 @@
 #include "platform/TextFuncs.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace gm = globalsModule;
 
@@ -117,6 +118,8 @@ void NotenStudienst::Listb_CellClick(int row, int col)
 bool NotenStudienst::Listb_CellLostFocus(int row, int col)
 {
     StudienstGrid* l = ui.Listb;
+    // what the entry changed takes the results it gave away (a refused entry gave nothing)
+    const auto folgen = qScopeGuard([this, l, row, col] { ergebnisseFolgen(row, col, l->editStart()); });
     if (l->text(row, col).isEmpty())
         return true;
     const QString spalte = StudienstDaten::captions().value(col);
@@ -132,7 +135,6 @@ bool NotenStudienst::Listb_CellLostFocus(int row, int col)
 void NotenStudienst::showRemark(int row)
 {
     const QString name = ui.Listb->text(row, GradeEntry::NameCell);
-    gm::SchuelerName = name;
     const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, c);
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Remark, name, c });
 }

@@ -138,14 +138,11 @@ void NotenVorstufe::Event_Open(const QString& liste)
     hideJahr(true);
     ui.ausTeilnoten->hide();
     m_saved = true;
-    bool read = KursDatei::kurslisteStattNamen(fenster()) || gm::KGroesse > 0;
-    if (read && KursDatei::fremdeStufe(Kurs::fromGlobals(), fenster())) {
-        // the course loaded before is a list of another stage: not shown here
+    const KursDatei::Quelle quelle = KursDatei::oeffnen(fenster(), liste);
+    // the course loaded before is a list of another stage: not shown here
+    if (quelle == KursDatei::Quelle::Fremd)
         Dialogs::msgBox(fenster().nichtHier);
-        read = false;
-    } else if (!read)
-        read = KursDatei::laden(fenster(), liste);
-    if (read) {
+    if (quelle == KursDatei::Quelle::Gelesen || quelle == KursDatei::Quelle::Geladen) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         m_shown = ShownCourse::nimmAktuellen();
         // A list without students shows its course data and no row, and says so.
@@ -474,9 +471,8 @@ void NotenVorstufe::Listb_CellClick(int row, int col)
 void NotenVorstufe::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
-    gm::SchuelerName = name;
     const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
-    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, c);
+    RemarkEditor::instance()->openNote({ RemarkFiles::Kind::Remark, name, c });
 }
 
 void NotenVorstufe::Listb_CellTextChange(int row, int col) { VorstufeEntry::cellEdited(*ui.Listb, row, col); }
@@ -484,6 +480,8 @@ void NotenVorstufe::Listb_CellTextChange(int row, int col) { VorstufeEntry::cell
 bool NotenVorstufe::Listb_CellLostFocus(int row, int col)
 {
     const bool taken = VorstufeEntry::cellLeft(*ui.Listb, row, col, mode(), ui.Listb->editStart());
+    ReportRules(*ui.Listb, ColumnMap::forVorstufe(), mode(), weightings())
+        .eintragGeaendert(row, col, ui.Listb->editStart());
     ui.Listb->viewport()->update();
     return taken;
 }

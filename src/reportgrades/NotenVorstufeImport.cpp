@@ -75,7 +75,14 @@ void NotenVorstufe::BevelButton1_Action()
     if (!list)
         return;
     ui.Listb->commitEdit();
+    QStringList before;
+    for (int r = 0; r < ui.Listb->rowCount(); ++r)
+        before << ui.Listb->text(r, col);
     VorstufeImport::klausur(*ui.Listb, *list, col, mode());
+    // an imported grade takes the results away as a typed one does
+    ReportRules rules(*ui.Listb, ColumnMap::forVorstufe(), mode(), weightings());
+    for (int r = 0; r < ui.Listb->rowCount() && r < before.size(); ++r)
+        rules.eintragGeaendert(r, col, before[r]);
     edited();
 }
 

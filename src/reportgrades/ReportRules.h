@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 enum class ReportWindow { SEKI, Vorstufe, Studienstufe };
 
@@ -77,7 +78,10 @@ public:
 
     // Steps of the commands, each usable on its own.
     void PruefeNoten();
-    void Notenkontrolle();
+    // The grade check, then the weight check of each half-year whose written weighting the
+    // rule the choice runs reads (none for a rule from S and M or from the half-year grades).
+    void Notenkontrolle(const Choice& choice);
+    std::array<bool, 2> gewogeneHalbjahre(const Choice& choice) const;
     // The second half-year has begun by today's month (and the course's shift).
     bool secondHalfYearBegun() const;
     // Asks before half-year 1 grades are computed in the second half-year; false on "Abbruch".
@@ -103,6 +107,12 @@ public:
     // SEK I total from the year grade and the examination grade.
     void BerechnungPrf(bool fill);
 
+    // A cell of row changed from before (typed or imported): the written mean S its half-year's
+    // written grades gave before and no longer give goes, and the half-year grade S and M gave
+    // before and no longer give; a result the entries did not give (typed by hand) stays. Says
+    // nothing: a weighting that does not add up leaves every result as it stands.
+    void eintragGeaendert(int row, int col, const QString& before);
+
     // Result entry of one computed text into a cell, in fill or check mode.
     void EintrKontrolleErg(const QString& computed, int row, int col, bool fill);
     // The whole number a check compares (the levelled 25-point scale in SEK I).
@@ -111,6 +121,8 @@ public:
     static int wert(const QString& text, const CourseMode& mode, bool* levelled = nullptr);
 
 private:
+    // The written weights of a half-year without a word; none when they do not add up.
+    std::optional<std::array<int, 4>> stilleTeilgewichte(int half) const;
     // Reads gewicht with the equal-weights shift and checks it; false stops the rule.
     bool writtenOral(int& written, int& oral) const;
     // The written weight list of both half-years ("25" each for an empty field); false when a

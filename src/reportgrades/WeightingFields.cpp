@@ -37,7 +37,8 @@ TeilgewichtState gewichtSChanged(const QString& text)
         return s;
     }
     s.text = text;
-    s.count = int(text.count(u':')) + 1;
+    // the columns the weights stand for (a single share of 100 weighs that many)
+    s.count = ZensurenDat::leseTeilgewichte(text).teile;
     switch (s.count) {
     case 2:
         s.hint = QStringLiteral("s1 : s2");

@@ -2,7 +2,6 @@
 #include "start/StartDeps.h"
 #include "start/Startfenster.h"
 
-#include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -161,8 +160,8 @@ void Startfenster::SuchListe1_Action()
     StartDeps::showListBrowser(globalsModule::PfadStandard);
 }
 
-void Startfenster::openFoundList(const QString& window, const QString& path, bool seki,
-                                 const QString& folder, bool abiturMessage)
+void Startfenster::openFoundList(const QString& window, const QString& path, const QString& folder,
+                                 bool abiturMessage)
 {
     if (!WindowRegistry::readyForList(window))
         return;
@@ -176,7 +175,6 @@ void Startfenster::openFoundList(const QString& window, const QString& path, boo
             Dialogs::msgBox(textAbiturFolder());
         return;
     }
-    CurrentCourse::leeren(seki);
     if (!WindowRegistry::openFile(window, path))
         WindowRegistry::open(window);
 }
@@ -190,7 +188,7 @@ void Startfenster::Listbox1_DoubleClick()
     // the window of the stage the list has, as its load reads it
     const QString window = StartDeps::windowForList(path);
     const bool seki = window == QLatin1String("NotenSEKI");
-    openFoundList(window, path, seki, seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII,
+    openFoundList(window, path, seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII,
                   false);
 }
 
@@ -202,8 +200,8 @@ void Startfenster::Listbox2_DoubleClick()
     const QString name = ui.Listbox2->Cell(row, 1);
     const QString path = ui.Listbox2->Cell(row, 0);
     if (name.size() >= 4 && name[3].isDigit())
-        openFoundList(QStringLiteral("NotenPrufungenSEKI"), path, true, globalsModule::PfadPruefnoten,
+        openFoundList(QStringLiteral("NotenPrufungenSEKI"), path, globalsModule::PfadPruefnoten,
                       false);
     else
-        openFoundList(QStringLiteral("NotenschrAbitur"), path, false, globalsModule::PfadAbitur, true);
+        openFoundList(QStringLiteral("NotenschrAbitur"), path, globalsModule::PfadAbitur, true);
 }

@@ -160,9 +160,10 @@ private:
     void fitIcon(StartBevelButton* b);
     // Opens a window by name when it exists; true when shown.
     bool showWindow(const QString& name);
-    // Double-click on a found list: checks, then hands the file to the window.
-    void openFoundList(const QString& window, const QString& path, bool seki,
-                       const QString& folder, bool abiturMessage);
+    // Double-click on a found list: checks, then hands the file to the window, which reads it
+    // whatever course is loaded.
+    void openFoundList(const QString& window, const QString& path, const QString& folder,
+                       bool abiturMessage);
 
     bool m_courseLoaded = false; // phone-chain button wanted on
     bool m_prefLocked = false;   // folder settings locked when the window opened

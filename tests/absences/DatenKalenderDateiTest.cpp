@@ -386,6 +386,25 @@ TEST_F(HolidayFileWindow, ALatinOneFileIsReadAndSaidAndAUtf16OneIsNotWrittenOver
     EXPECT_EQ(readFile("Ferien.txt"), utf16);
 }
 
+// The message over a holiday file not in UTF-8 names the line of the first period so read.
+TEST_F(HolidayFileWindow, AFileNotInUtf8NamesTheLineOfTheFirstPeriodSoRead)
+{
+    writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n"
+                            "2026;Gr\xfcne Woche;01.06.2026;05.06.2026\n");
+    ScriptedDialogs d;
+    d.message("nicht in UTF-8");
+    openPanel();
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(d.messages().first(),
+        QString::fromUtf8("Die Datei \"Ferien.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als "
+                          "Windows Latin 1 gelesen; beim nächsten Sichern wird sie in UTF-8 "
+                          "geschrieben. Betroffen: Zeile 2. Der erste so gelesene Ferientermin steht "
+                          "in Zeile 2: \"2026;Grüne Woche;01.06.2026;05.06.2026\"; bitte prüfen Sie "
+                          "vor dem Sichern, ob er stimmt. Als Mac Roman gelesen hieße Zeile 2 "
+                          "\"2026;Gr\u00B8ne Woche;01.06.2026;05.06.2026\" statt \"2026;Grüne "
+                          "Woche;01.06.2026;05.06.2026\"."));
+}
+
 TEST_F(HolidayFileWindow, SelectedPeriodsGoIntoTheCalendarWithTheSummerReminder)
 {
     writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n"
@@ -615,7 +634,7 @@ TEST_F(HolidayFileWindow, ASaveOverAChangedFileNamesTheirLineAndAChangeOfFormAsk
         QString named;
     } cases[] = {
         { "changed", "2025;Herbstferien;20.10.2025;31.10.2025\n2026;Osterferien;30.03.2026;10.04.2026\n",
-            "Zeile in der Datei neu: \"2026;Osterferien;30.03.2026;10.04.2026\"; beim Ersetzen fehlt sie wieder" },
+            "Ferientermin „Osterferien“ 2026: in der Datei neu; beim Ersetzen fehlt er" },
         { "form only", "\xEF\xBB\xBF" "2025;Herbstferien;20.10.2025;31.10.2025\r\n", {} },
     };
     for (const auto& c : cases) {
@@ -695,4 +714,25 @@ TEST_F(OtherDaysWindow, ALineAddedRightAfterTheExportIsNamedAtTheNext)
     d.message("Die Datei \"Termine 2025.txt\" wurde geändert", "Abbrechen");
     QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
     EXPECT_EQ(readFile("out/Termine 2025.txt"), theirs);
+}
+
+// An export over its own file that another program added a line to since: "Beides behalten" (the
+// default) writes the day the calendar gained after the other program's line.
+TEST_F(OtherDaysWindow, AnExportOverItsChangedFileKeepsTheOtherProgramsLineByDefault)
+{
+    QDir().mkpath(path("out"));
+    addRows({"1|1|A|Prüfungstag|03.03.2026|~"});
+    DatenKalender* w = open();
+    exportAs(w, "Texte+Daten", path("out"));
+    writeFile("out/Termine 2025.txt", readFile("out/Termine 2025.txt") + "Elternabend;01.12.2025;\n");
+    addRows({"2|1|A|Studientag|02.02.2026|~"});
+    ScriptedDialogs d;
+    d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+    d.folder(path("out"));
+    d.message("Die Datei \"Termine 2025.txt\" wurde geändert", ScriptedDialogs::Return);
+    QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_TRUE(d.transcript.join('\n').contains("Mit \"Beides behalten\"")) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(QString::fromUtf8(readFile("out/Termine 2025.txt")).replace("\r\n", "\n"),
+        "Termine 1. Semester\nPrüfungstag;03.03.2026;\nElternabend;01.12.2025;\nStudientag;02.02.2026;\n");
 }

@@ -712,6 +712,9 @@ TEST_F(AbsenceEntry, AFailingSaveKeepsThePageAndItsEntries)
         d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
         d.message("Datenbankfehler: voll");
         EXPECT_FALSE(w->close());
+        // the question names the students whose days are not saved
+        EXPECT_TRUE(d.transcript.value(0).contains("Nicht gesichert:\nFehlzeiten: Berg, Anna; Öz, Ümit"))
+            << d.transcript.value(0).toStdString();
     }
     EXPECT_TRUE(w->isVisible());
     ASSERT_TRUE(db().exec("DROP TRIGGER refuse"));

@@ -4,6 +4,7 @@
 
 #include <QMenuBar>
 
+#include "app/App.h"
 #include "controls/AutoButton.h"
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
@@ -214,6 +215,9 @@ TEST_F(BewertungTest, CloseBoxAsksAndAFailedReadIsNeverOverwritten)
     QTest::keyClicks(b->ui.Note[0], "7");
     d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
     EXPECT_TRUE(b->close());
+    // the question names the student and the rows not saved
+    EXPECT_TRUE(d.transcript.join('\n').contains("Nicht gesichert:\nSchulz, Bo: Punkte 1"))
+        << d.transcript.join('\n').toStdString();
     EXPECT_EQ(QString::fromUtf8(FileIO::readBytes(texte() + "/Schulz_Bo")).split('\n').value(1), "7");
     QApplication::processEvents();
     EXPECT_FALSE(Bewertung::exists());
@@ -229,7 +233,7 @@ TEST_F(BewertungTest, FormOrderFocusAndPicture)
     }
     ScriptedDialogs d;
     d.folder(QString()); // cancelled: the program folder
-    Bewertung* b = Bewertung::oeffnen(auftrag);
+    Bewertung* b = Bewertung::instanceWith(auftrag);
     EXPECT_EQ(b->auftrag().aufgaben[9], "Aufgabe 10");
     b->show();
     QApplication::processEvents();
@@ -441,8 +445,7 @@ TEST_F(BewertungTest, ASaveOverAChangedTextNamesItsLinesAndAChangeOfFormAsksNoth
         QStringList named;
     } cases[] = {
         { "changed", "sehr gut\n3\n",
-            { "Zeile in der Datei neu: \"sehr gut\"; beim Ersetzen fehlt sie wieder",
-                "Zeile aus der Datei gelöscht: \"gut\"; beim Ersetzen steht sie wieder darin" } },
+            { "Kommentar 1: in der Datei geändert; beim Ersetzen wieder der Text, den dieses Fenster gelesen hat" } },
         { "form only", "\xEF\xBB\xBFgut\r\n3\r\n", {} },
     };
     for (const auto& c : cases) {
@@ -470,4 +473,29 @@ TEST_F(BewertungTest, ASaveOverAChangedTextNamesItsLinesAndAChangeOfFormAsksNoth
             EXPECT_EQ(readFile("Texte/Meier_Anna"), c.theirs);
         }
     }
+}
+
+// The quit names the window by the student's file and what is unsaved for the student;
+// "Abbrechen" keeps the window as it is.
+TEST_F(BewertungTest, TheQuitNamesTheStudentsFileAndTheRowsUnsaved)
+{
+    ASSERT_EQ(loadCourse({ "Meier, Anna", "Schulz, Bo" }), 2);
+    ASSERT_TRUE(QDir().mkpath(texte()));
+    writeFile("Texte/Meier_Anna", "gut\n4\n\n\n");
+    Bewertung* b = nullptr;
+    {
+        ScriptedDialogs d;
+        d.folder(texte());
+        b = Bewertung::instance();
+    }
+    b->show();
+    QTest::keyClicks(b->ui.Note[1], "5");
+    b->ui.Editf[0]->setPlainText("sehr gut");
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Abbrechen");
+    EXPECT_FALSE(App::quit());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(d.transcript.value(0),
+        QString::fromUtf8("Wollen Sie das Fenster wirklich schließen? | „Meier_Anna“: Nicht gesicherte Daten gehen "
+                          "verloren.\nNicht gesichert:\nMeier, Anna: Kommentar Aufgabe 1, Punkte Aufgabe 2"));
 }

@@ -24,7 +24,7 @@ protected:
     // class 8 (no levels).
     NoteArbeit* window(bool points, const QStringList& cells, bool gymnasium = false)
     {
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         NoteArbeit* w = gymnasium
             ? openNew(courseFile({ "Adam, Eva;8a" }, "081-K Mat 1 (Xy).txt",
                   "Gy;1;Klasse 8;K;1;Mathematik 1;Herr Xy;4;;0;;;;;;;;;"))
@@ -113,7 +113,7 @@ TEST_F(EingabeTest, ARefusedEntryLeavesTheListSaved)
 {
     const QString list = listFile("A1-Eingabe.txt",
         "Gy;091;K;M;X;1;P\nA1;A2\n10;10\n\nAdam, Eva;7;8;;;;;;;;;15;2\n");
-    gm::GemerkteKlausurliste.clear();
+    NoteArbeit::vergessen();
     NoteArbeit* w = nullptr;
     {
         ScriptedDialogs d;
@@ -140,7 +140,7 @@ TEST_F(EingabeTest, ARefusedEntryLeavesTheListSaved)
 // A click into the table changes nothing: closing asks nothing.
 TEST_F(EingabeTest, AClickIntoTheTableLeavesTheListSaved)
 {
-    gm::GemerkteKlausurliste.clear();
+    NoteArbeit::vergessen();
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     ASSERT_TRUE(w->sicher());
     clickCell(w, 0, 0);
@@ -157,7 +157,7 @@ TEST_F(EingabeTest, CornerValuesAndLevelBoxesAreUnsavedData)
 {
     enum class Change { Corner, KursI, KursII, ClearCorners };
     for (Change change : { Change::Corner, Change::KursI, Change::KursII, Change::ClearCorners }) {
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
         w->ui.pz[0]->setText("10");
         {
@@ -206,7 +206,7 @@ TEST_F(EingabeTest, CornerValuesAndLevelBoxesAreUnsavedData)
 // number it starts with.
 TEST_F(EingabeTest, ACornerValueThatIsNoNumberIsNamedNotRepaired)
 {
-    gm::GemerkteKlausurliste.clear();
+    NoteArbeit::vergessen();
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }, "091-K Mat 1 (Xy).txt",
         "Gy;1;Klasse 9;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;"));
     w->ui.pz[0]->setText("100");

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,7 +30,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
         QStringList(
             { "Adam, Eva;;;;;;;;;;;;", "Berg, Jan;;;;;;;;;;;;", "Celik, Ece;;;;;;;;;;;;" }));
     EXPECT_EQ(tags(w), QList<int>({ 1, 3, 4 })) << "the blank student is skipped, not shifted";
-    EXPECT_EQ(gm::GemerkteKlausurliste, kList);
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, kList);
     EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 1");
     EXPECT_EQ(w->ui.lehrername->text(), "Herr Xy");
     EXPECT_TRUE(w->ui.CheckBox2->isChecked()) << "a G course";
@@ -129,7 +130,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
     EXPECT_EQ(w->ui.lehrername->text(), "Herr Xy");
     EXPECT_TRUE(w->sicher());
     // The list names no course list file any more.
-    EXPECT_TRUE(gm::NotendateiName.isEmpty());
+    EXPECT_TRUE(CurrentCourse::datei().isEmpty());
     EXPECT_TRUE(gm::HjDateiname.isEmpty());
     EXPECT_TRUE(gm::KlausurDateiname.value(1).isEmpty());
     EXPECT_EQ(gm::pfad, course) << "loading leaves the course's file as it was";
@@ -170,8 +171,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         ASSERT_TRUE(w->Sichern());
     }
     const QStringList before = table(w);
-    const QString kursNam = gm::KursNam, notenDatei = gm::NotendateiName, pfad = gm::pfad;
-    const QString ordner = gm::Ordner;
+    const QString kursNam = gm::KursNam, datei = CurrentCourse::datei(), pfad = gm::pfad;
     const int k = gm::KGroesse;
 
     QString many = "Gy;S3;P1;Bio;X;1;P\n;\n;\n;\n";
@@ -214,14 +214,13 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         EXPECT_EQ(w->ui.S[1]->text(), "Geometrie") << c.name;
         EXPECT_EQ(w->ui.ArbeitNr->text(), "3") << c.name;
         EXPECT_EQ(gm::KursNam, kursNam) << c.name;
-        EXPECT_EQ(gm::NotendateiName, notenDatei) << c.name;
+        EXPECT_EQ(CurrentCourse::datei(), datei) << c.name;
         EXPECT_EQ(gm::pfad, pfad) << c.name;
-        EXPECT_EQ(gm::Ordner, ordner) << c.name << ": the course's folder";
         EXPECT_EQ(gm::KGroesse, k) << c.name;
         EXPECT_TRUE(w->sicher()) << c.name;
         EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/" + QString(c.name))), c.text) << c.name;
         // a refused list is not remembered: a later save proposes the list read last
-        EXPECT_EQ(gm::GemerkteKlausurliste, "A3-gut.txt") << c.name;
+        EXPECT_EQ(NoteArbeit::gemerkt().liste, "A3-gut.txt") << c.name;
     }
 
     // A document is not read at all.
@@ -231,7 +230,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
     d.message("Falsches Format. Es muss eine reine Textdatei sein.");
     w->Import_Action();
     EXPECT_EQ(table(w), before);
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A3-gut.txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "A3-gut.txt");
 }
 
 TEST_F(ArbeitTest, LoadedListSetsTheCourse)
@@ -376,8 +375,8 @@ TEST_F(ArbeitTest, SavingKeepsTheWindowsOwnCourseAndTheCourseLevel)
     EXPECT_TRUE(
         QString::fromUtf8(readFile("A1-x.txt")).startsWith("StS;081;K;Mathematik 1;Herr Xy;1;P\n"));
     EXPECT_EQ(gm::KursNiveau, 2) << "the course keeps its level";
-    // The list names of the course follow the course list, not the test list saved.
-    EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
+    // The course is still the course list's, not the test list saved.
+    EXPECT_EQ(QFileInfo(CurrentCourse::datei()).absolutePath(), dir() + "/Kurse");
 }
 
 // The list names the course's stage as its other lists do: a course list whose name gives no
@@ -412,17 +411,18 @@ TEST_F(ArbeitTest, TheListHeaderNamesTheStageTheCourseHas)
     }
 }
 
-// A load the teacher cancels leaves the course's folder the course list's.
+// A load the teacher cancels leaves the course the course list's.
 TEST_F(ArbeitTest, ACancelledLoadLeavesTheCoursesFolder)
 {
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
-    ASSERT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
+    const QString datei = CurrentCourse::datei();
+    ASSERT_EQ(QFileInfo(datei).absolutePath(), dir() + "/Kurse");
     ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
     gm::PfadKlausur = QDir::toNativeSeparators(path("Arbeiten"));
     ScriptedDialogs d;
     d.openFile("", "Wählen Sie die Datei mit der Arbeit");
     w->Import_Action();
-    EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
+    EXPECT_EQ(CurrentCourse::datei(), datei);
 }
 
 // A list the reader refuses, loaded by the load button or at the opening, moves neither the
@@ -438,7 +438,7 @@ TEST_F(ArbeitTest, ARefusedLoadMovesNeitherTheTestFolderNorTheRememberedList)
         if (atOpening) {
             CurrentCourse::leeren();
             gm::PfadKlausur = folder;
-            gm::GemerkteKlausurliste = "A1-gemerkt.txt";
+            NoteArbeit::merken(QFileInfo(QDir::fromNativeSeparators(folder) + "/A1-gemerkt.txt"));
             ScriptedDialogs d;
             d.allowAnyMessage();
             d.message(kAsk, "Laden");
@@ -447,14 +447,14 @@ TEST_F(ArbeitTest, ARefusedLoadMovesNeitherTheTestFolderNorTheRememberedList)
         } else {
             w = openNew(courseFile({ "Adam, Eva;8a" }));
             gm::PfadKlausur = folder;
-            gm::GemerkteKlausurliste = "A1-gemerkt.txt";
+            NoteArbeit::merken(QFileInfo(QDir::fromNativeSeparators(folder) + "/A1-gemerkt.txt"));
             ScriptedDialogs d;
             d.allowAnyMessage();
             d.openFile(bad, "Wählen Sie die Datei mit der Arbeit");
             w->Import_Action();
         }
         EXPECT_EQ(gm::PfadKlausur, folder);
-        EXPECT_EQ(gm::GemerkteKlausurliste, "A1-gemerkt.txt");
+        EXPECT_EQ(NoteArbeit::gemerkt().liste, "A1-gemerkt.txt");
         ScriptedDialogs quiet;
         quiet.allowAnyMessage();
         delete w;
@@ -473,7 +473,7 @@ TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
     // nor do the class-test folder and the remembered list move
     const QString folder = QDir::toNativeSeparators(path("Anderswo"));
     gm::PfadKlausur = folder;
-    gm::GemerkteKlausurliste = "A1-gemerkt.txt";
+    NoteArbeit::merken(QFileInfo(QDir::fromNativeSeparators(folder) + "/A1-gemerkt.txt"));
     expectWriteFault(
         target,
         [&](ScriptedDialogs& d) {
@@ -485,7 +485,7 @@ TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
         "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
     EXPECT_FALSE(w->sicher()) << "a failed save leaves the window unsaved";
     EXPECT_EQ(gm::PfadKlausur, folder);
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A1-gemerkt.txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "A1-gemerkt.txt");
 }
 ZEL_WRITE_FAULTS(TestListSaveFaults);
 
@@ -497,7 +497,7 @@ TEST_F(ArbeitTest, AnEmptyWindowSavesNothingAndSaysSo)
                                          "Adam, Eva;7;;;;;;;;;;7;G3\n");
     const QByteArray before = readFile(QString("Arbeiten/") + kList);
     CurrentCourse::leeren(); // after the exit button
-    gm::GemerkteKlausurliste = kList;
+    NoteArbeit::merken(QFileInfo(good));
     gm::PfadKlausur = QDir::toNativeSeparators(QFileInfo(good).absolutePath());
     NoteArbeit* w = nullptr;
     {

@@ -38,13 +38,13 @@ class ListenSicherheitTest : public ArbeitTest
 protected:
     NoteArbeit* openNewList(const QString& course)
     {
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         return openNew(course);
     }
     // The window asks what to open (no list of the course remembered).
     NoteArbeit* openList(const QString& file)
     {
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         ScriptedDialogs d;
         d.allowAnyMessage();
         d.message(kAsk, "Laden");

@@ -55,7 +55,7 @@ protected:
     // The window opened on the test list at path, as the teacher loads it at the opening.
     NoteArbeit* openList(const QString& path)
     {
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         ScriptedDialogs d;
         d.allowAnyMessage();
         d.message(kAsk, "Laden");

@@ -39,7 +39,7 @@ TEST_F(ArbeitTest, FirstOpeningAsksAndLoadsTheChosenList)
     EXPECT_EQ(d.folders, QStringList({ path("Arbeiten") }));
     EXPECT_EQ(table(w), QStringList({ "Adam, Eva;4;2;;;;;;;;;;" }));
     EXPECT_EQ(gm::PfadKlausur, QDir::toNativeSeparators(path("Anderswo")));
-    EXPECT_EQ(gm::GemerkteKlausurliste, "X1-Liste.txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "X1-Liste.txt");
     EXPECT_TRUE(w->sicher());
     EXPECT_TRUE(w->ui.RadioPunkte->isChecked());
     EXPECT_TRUE(w->ui.Rectangle1->isVisible());
@@ -99,14 +99,14 @@ TEST_F(ArbeitTest, OpeningSearchesTheClassTestFolder)
     }
     NoteArbeit* w = reopen();
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 0), "Gemerkt, Test");
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A9-gemerkt.txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "A9-gemerkt.txt");
 
     // A course list loaded since: not the list of the other course, the newest of this one.
     const QString course = courseFile({ "Adam, Eva;8a" });
     ASSERT_TRUE(gm::LeseDaten("UTF-8", course));
     w = reopen();
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 0), "Vier, Test");
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A4-081-K Mat 1 (Xy).txt");
+    EXPECT_EQ(NoteArbeit::gemerkt().liste, "A4-081-K Mat 1 (Xy).txt");
 
     // Another course without test lists of its name: empty, without a message; it stays the
     // current course.
@@ -167,7 +167,7 @@ TEST_F(ArbeitTest, ClosingWithUnsavedData)
     for (const auto& c : cases) {
         QFile::remove(target);
         gm::PfadKlausur.clear();
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         if (c.failAfterBytes)
             writeFile("Arbeiten/A1-081-K Mat 1 (Xy).txt", "alt");
         NoteArbeit* w = openNew(course);
@@ -284,4 +284,42 @@ TEST_F(ArbeitTest, RegisteredWindowOpensFromTheMenuHandler)
     EXPECT_TRUE(MenuHandlers::NotenArbeit_Action());
     EXPECT_EQ(d.messages().size(), 1);
     WindowRegistry::remove("NoteArbeit");
+}
+
+// The quit and the load of another list name the window by its list and what is unsaved in it,
+// by field and student; "Abbrechen" keeps it as it is.
+TEST_F(ArbeitTest, TheQuitAndTheLoadNameTheListAndWhatIsUnsaved)
+{
+    const QString f = listFile("A1-Liste.txt",
+        "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n85;70;55;40;25;10;\n"
+        "Adam, Eva;9;9;;;;;;;;;18;E1\nBerg, Jan;5;4;;;;;;;;;9;E4-\n");
+    gm::GemerkteKlausurliste.clear();
+    NoteArbeit* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message(kAsk, "Laden");
+        d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+        w = open();
+    }
+    w->ui.S[1]->setText("B2");
+    w->ui.pz[0]->setText("12");
+    w->ui.pz[1]->setText("8");
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Abbrechen");
+        EXPECT_FALSE(App::quit());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(d.transcript.value(0),
+            QString::fromUtf8("Wollen Sie das Fenster wirklich schließen? | „A1-Liste.txt“: Nicht gesicherte Daten "
+                              "gehen verloren.\nNicht gesichert:\nKopf, Name der Aufgabe 2\nKopf, Punkte der "
+                              "Aufgabe 1\nKopf, Punkte der Aufgabe 2"));
+    }
+    ScriptedDialogs d;
+    d.message("Die Daten im Fenster sind nicht gesichert.", "Abbrechen");
+    w->Import_Action();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_TRUE(d.transcript.value(0).endsWith(
+        "Nicht gesichert:\nKopf, Name der Aufgabe 2\nKopf, Punkte der Aufgabe 1\nKopf, Punkte der Aufgabe 2"))
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(w->ui.pz[0]->text(), "12");
 }

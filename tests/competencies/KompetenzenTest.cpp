@@ -866,7 +866,9 @@ TEST_F(KompFenster, ASaveOverAChangedLevelFileNamesItAndAChangeOfFormAsksNothing
     } cases[] = {
         { "form only", "\xEF\xBB\xBF" "34000000;00000000;00000000;00000000;\r\n", {} },
         { "changed", "55000000;00000000;00000000;00000000;von anderswo\n",
-            "Zeile in der Datei neu: \"55000000;00000000;00000000;00000000;von …\"; beim Ersetzen fehlt sie wieder" },
+            "Kompetenz „1.1 - arbeitet konzentriert“: in der Datei geändert; beim Ersetzen wieder der Text, den "
+            "dieses Fenster gelesen hat\nBemerkungen: in der Datei geändert; beim Ersetzen wieder der Text, den "
+            "dieses Fenster gelesen hat\n" },
     };
     ScriptedDialogs d;
     Kompetenzen* w = open(d);

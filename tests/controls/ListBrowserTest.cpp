@@ -128,24 +128,24 @@ TEST_F(BrowserTest, CourseListGoesToTheWindowThatFitsIt)
 {
     struct Case {
         QString file, window;
-        bool seki;
     };
-    const QVector<Case> cases = {{"091-E Deu (Abc).txt", "NotenSEKI", true},
-                                 {"S1-P1 Mat (Xyz).txt", "NotenStudienst", false},
-                                 {"VS1-G Bio (Qrs).txt", "NotenVorstufe", false}};
+    const QVector<Case> cases = {{"091-E Deu (Abc).txt", "NotenSEKI"},
+                                 {"S1-P1 Mat (Xyz).txt", "NotenStudienst"},
+                                 {"VS1-G Bio (Qrs).txt", "NotenVorstufe"}};
     for (const Case& c : cases) {
         FakeReportWindows fake;
         ScriptedDialogs d;
-        loadACourse();
+        const int loaded = loadACourse(); // an upper-school course
         ListBrowser* w = openBrowser();
         const quint64 before = ShownCourse::stand();
         doubleClick(w, c.file);
-        // the window is opened on the list's full path, with no course loaded
-        EXPECT_EQ(fake.opened, QStringList({c.window + " KGroesse=0 on " + path("Listen/Alle/" + c.file)}))
+        // the window is opened on the list's full path and reads it itself: the course loaded
+        // stays until it does
+        EXPECT_EQ(fake.opened,
+            QStringList({c.window + " KGroesse=" + QString::number(loaded) + " on " + path("Listen/Alle/" + c.file)}))
             << c.file.toStdString();
-        // emptying the course counts as a load: a window showing the old one no longer writes it back
-        EXPECT_GT(ShownCourse::stand(), before);
-        EXPECT_EQ(globalsModule::SEKI, c.seki);
+        EXPECT_EQ(ShownCourse::stand(), before);
+        EXPECT_FALSE(globalsModule::SEKI);
         flush();
         EXPECT_FALSE(ListBrowser::exists()); // the browser closed
     }
@@ -195,17 +195,20 @@ TEST_F(BrowserTest, NoRouteWithoutTheWindow)
     EXPECT_EQ(globalsModule::KGroesse, loaded);
 }
 
-TEST_F(BrowserTest, FailedFolderCheckOpensNothingAndCloses)
+TEST_F(BrowserTest, FailedFolderCheckOpensNothingKeepsTheCourseAndCloses)
 {
     FakeReportWindows fake;
     ScriptedDialogs d;
-    loadACourse();
+    const int loaded = loadACourse();
     globalsModule::PfadNotenSEKII.clear();
     ListBrowser* w = openBrowser();
+    const quint64 before = ShownCourse::stand();
     d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt.");
     doubleClick(w, "S1-P1 Mat (Xyz).txt");
     EXPECT_TRUE(fake.opened.isEmpty());
-    EXPECT_EQ(globalsModule::KGroesse, 0);
+    // nothing was opened: the course loaded stays, and no window lost it
+    EXPECT_EQ(globalsModule::KGroesse, loaded);
+    EXPECT_EQ(ShownCourse::stand(), before);
     flush();
     EXPECT_FALSE(ListBrowser::exists());
 }

@@ -71,7 +71,7 @@ TEST_F(EditorTest, WritesAndReadsRemarkPlainAndEnciphered)
 {
     ScriptedDialogs d;
     RemarkEditor* p = open();
-    p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", course });
     EXPECT_EQ(p->windowTitle(), "Anmerkung: Berg, Anna M.");
     EXPECT_EQ(p->ui.TextArea1->toPlainText(), "");
     p->ui.TextArea1->setPlainText("Arbeitet gut mit.\nZweite Zeile");
@@ -82,7 +82,7 @@ TEST_F(EditorTest, WritesAndReadsRemarkPlainAndEnciphered)
 
     // tick "verschlüsselt": the next save writes the enciphered form, the plain one goes
     QTest::mouseClick(p->ui.CheckBox1, Qt::LeftButton);
-    EXPECT_TRUE(globalsModule::verschluesseltAnm);
+    EXPECT_TRUE(p->verschluesselt());
     d.message("Soll die Textdatei", "Löschen");
     QTest::mouseClick(p->ui.PushButton1, Qt::LeftButton);
     EXPECT_TRUE(exists(remark("bin")));
@@ -90,19 +90,22 @@ TEST_F(EditorTest, WritesAndReadsRemarkPlainAndEnciphered)
 
     closeAndFlush(p);
     p = open();
-    EXPECT_TRUE(p->ui.CheckBox1->isChecked()); // the tick lives in the flag
-    p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+    EXPECT_TRUE(p->ui.CheckBox1->isChecked()); // a new editor starts with the last one's tick
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", course });
     EXPECT_EQ(p->ui.TextArea1->toPlainText(), "Arbeitet gut mit.\nZweite Zeile");
 }
 
-TEST_F(EditorTest, TitleDecidesKindAndName)
+TEST_F(EditorTest, TheNoteOpenedDecidesKindAndName)
 {
     ScriptedDialogs d;
     RemarkEditor* p = open();
-    p->putNote("PoP-Thema :Berg, Anna Lena", "Klimawandel", course);
+    p->openNote({ RemarkFiles::Kind::Topic, "Berg, Anna Lena", course });
+    EXPECT_EQ(p->windowTitle(), "PoP-Thema :Berg, Anna Lena");
+    p->ui.TextArea1->setPlainText("Klimawandel");
     QTest::mouseClick(p->ui.PushButton1, Qt::LeftButton);
     EXPECT_TRUE(exists(path("Listen/PoP-Themen/PoP BergAnnaLena.txt")));
-    p->putNote("Anmerkung: Berg, Anna Lena", "Bemerkung", course);
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna Lena", course });
+    p->ui.TextArea1->setPlainText("Bemerkung");
     QTest::mouseClick(p->ui.PushButton1, Qt::LeftButton);
     EXPECT_TRUE(exists(remarkDir() + "/AnmDeu BergAnnaLena.txt"));
 }
@@ -111,7 +114,7 @@ TEST_F(EditorTest, SaveGoesToTheCourseTheNoteCameWith)
 {
     ScriptedDialogs d;
     RemarkEditor* p = open();
-    p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", course });
     // another window loads another course meanwhile
     globalsModule::StufeKurz = "S1";
     globalsModule::Hj = 2;
@@ -130,7 +133,7 @@ TEST_F(EditorTest, RefusesWithoutCourseAndKeepsText)
     globalsModule::Fachkurz.clear();
     globalsModule::Lehrerkurz.clear();
     RemarkEditor* p = open();
-    p->setWindowTitle("Anmerkung: Berg, Anna M.");
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", RemarkFiles::Place::current() });
     p->ui.TextArea1->setPlainText("ohne Kurs");
     d.message("Stufe, Fach oder Lehrerkürzel");
     QTest::mouseClick(p->ui.PushButton1, Qt::LeftButton);
@@ -139,7 +142,8 @@ TEST_F(EditorTest, RefusesWithoutCourseAndKeepsText)
 
     RemarkFiles::Place noFolder = course;
     noFolder.pfadNoten = path("weg");
-    p->putNote("Anmerkung: Berg, Anna M.", "kein Ordner", noFolder);
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", noFolder });
+    p->ui.TextArea1->setPlainText("kein Ordner");
     d.message("existiert nicht");
     QTest::mouseClick(p->ui.PushButton1, Qt::LeftButton);
     EXPECT_EQ(p->ui.TextArea1->toPlainText(), "kein Ordner");
@@ -149,7 +153,7 @@ TEST_F(EditorTest, AbbruchKeepsPlainAndTextInEditor)
 {
     ScriptedDialogs d;
     RemarkEditor* p = open();
-    p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", course });
     p->ui.TextArea1->setPlainText("offen");
     QTest::mouseClick(p->ui.PushButton1, Qt::LeftButton);
     QTest::mouseClick(p->ui.CheckBox1, Qt::LeftButton);
@@ -185,30 +189,50 @@ TEST_F(EditorTest, ReachableByName)
     EXPECT_TRUE(w->findChild<QPushButton*>("PushButton1"));
 }
 
-TEST_F(EditorTest, CallerFilledNoteKeepsTheCourseOfThatMoment)
+// The note opened stays the note saved: a title set from outside and another course loaded
+// since switch it neither to another student nor to the program-wide course.
+TEST_F(EditorTest, ATitleSetFromOutsideLeavesTheNoteOpened)
 {
     ScriptedDialogs d;
     RemarkEditor* p = open();
-    // a report window fills the editor itself: empty, text, title, show
-    p->ui.TextArea1->clear();
-    p->ui.TextArea1->setPlainText("vom Deutschkurs");
-    p->ui.PushButton1->setVisible(true);
-    p->setWindowTitle("Anmerkung: Berg, Anna M.");
-    p->Show();
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", course });
     globalsModule::StufeKurz = "S1";
     globalsModule::Fachkurz = "Mat";
     globalsModule::Lehrerkurz = "Xyz";
-    QTest::mouseClick(p->ui.PushButton1, Qt::LeftButton);
+    p->setWindowTitle("Anmerkung: Kahn, Ole");
+    p->ui.TextArea1->setPlainText("vom Deutschkurs");
+    EXPECT_EQ(p->PushButton1_Action(), RemarkFiles::StoreResult::Stored);
     EXPECT_EQ(bytes(remark("txt")), QByteArray("vom Deutschkurs\n"));
+    EXPECT_FALSE(exists(path("Listen/Anm-S11 Mat (Xyz)")));
+    EXPECT_FALSE(exists(remarkDir() + "/AnmDeu KahnOle.txt"));
+}
 
-    // the same student of the other course, same title: Show takes the course now current
-    globalsModule::PfadNoten = course.pfadNoten;
-    p->ui.TextArea1->setPlainText("vom Mathekurs");
-    p->setWindowTitle("Anmerkung: Berg, Anna M.");
-    p->Show();
-    QTest::mouseClick(p->ui.PushButton1, Qt::LeftButton);
-    EXPECT_TRUE(exists(path("Listen/Anm-S11 Mat (Xyz)/AnmMat BergAnnaM.txt")));
-    EXPECT_EQ(bytes(remark("txt")), QByteArray("vom Deutschkurs\n"));
+// A free text put in with its own title is no student's note: "sichern" stores nothing.
+TEST_F(EditorTest, AFreeTextIsStoredAsNoNote)
+{
+    ScriptedDialogs d; // any message would fail the test
+    RemarkEditor* p = open();
+    p->putNote("Anmerkung: Berg, Anna M.", "frei");
+    EXPECT_EQ(p->PushButton1_Action(), RemarkFiles::StoreResult::Refused);
+    EXPECT_FALSE(exists(remarkDir()));
+}
+
+// The box is the editor's: a plain note read elsewhere since does not make the save plain.
+TEST_F(EditorTest, TheSaveWritesTheFormTheBoxShows)
+{
+    ScriptedDialogs d;
+    ASSERT_EQ(RemarkFiles::storeNote(RemarkFiles::Kind::Remark, "Kahn", " Ole", "offen", course),
+              RemarkFiles::StoreResult::Stored);
+    RemarkEditor* p = open();
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", course });
+    QTest::mouseClick(p->ui.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(p->ui.CheckBox1->isChecked());
+    ASSERT_TRUE(RemarkFiles::readNote(RemarkFiles::Kind::Remark, "Kahn, Ole", course)); // plain
+    p->ui.TextArea1->setPlainText("geheim");
+    EXPECT_EQ(p->PushButton1_Action(), RemarkFiles::StoreResult::Stored);
+    EXPECT_TRUE(exists(remark("bin")));
+    EXPECT_FALSE(exists(remark("txt")));
+    EXPECT_TRUE(p->ui.CheckBox1->isChecked());
 }
 
 TEST_F(EditorTest, BoxFollowsFlagClearedByReadingPlainNote)
@@ -219,8 +243,8 @@ TEST_F(EditorTest, BoxFollowsFlagClearedByReadingPlainNote)
     globalsModule::verschluesseltAnm = true;
     RemarkEditor* p = open();
     EXPECT_TRUE(p->ui.CheckBox1->isChecked());
-    p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
-    EXPECT_FALSE(globalsModule::verschluesseltAnm);
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", course });
+    EXPECT_FALSE(p->verschluesselt());
     EXPECT_FALSE(p->ui.CheckBox1->isChecked());
 }
 
@@ -234,13 +258,59 @@ TEST_F(EditorTest, NoteThatCannotBeReadCannotBeSavedOver)
     f.close();
     RemarkEditor* p = open();
     d.message("lässt sich nicht entschlüsseln");
-    p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+    p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", course });
     EXPECT_EQ(p->windowTitle(), "Anmerkung: Berg, Anna M.");
     EXPECT_EQ(p->ui.TextArea1->toPlainText(), "");
     EXPECT_TRUE(p->ui.PushButton1->isHidden()); // an empty note must not replace the file
     EXPECT_EQ(bytes(remark("bin")), QByteArray("kaputt"));
 
     // the next student's note can be saved again
-    p->openNote(RemarkFiles::Kind::Remark, "Kahn, Ole");
+    p->openNote({ RemarkFiles::Kind::Remark, "Kahn, Ole", course });
     EXPECT_FALSE(p->ui.PushButton1->isHidden());
+}
+
+// A note read from its file and typed into is not dropped unasked: the close names it,
+// "Abbrechen" (Escape) keeps the window, "Daten sichern" stores the note and closes. A note left
+// as read, or a text put in by a caller, closes without a word.
+TEST_F(EditorTest, ClosingOverATypedNoteNamesItAndOffersToSaveIt)
+{
+    RemarkEditor* p = open();
+    {
+        ScriptedDialogs d;
+        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+    }
+    p->ui.TextArea1->setPlainText("Arbeitet gut mit.");
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", ScriptedDialogs::Escape);
+        EXPECT_FALSE(p->close());
+        EXPECT_EQ(d.pending(), 0);
+        EXPECT_EQ(d.transcript.value(0), "Wollen Sie das Fenster wirklich schließen? | Nicht gesicherte Daten gehen "
+                                         "verloren.\nNicht gesichert:\nAnmerkung: Berg, Anna M.");
+    }
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(globalsModule::windowisopen);
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        EXPECT_TRUE(p->close());
+        EXPECT_EQ(d.pending(), 0);
+    }
+    EXPECT_EQ(bytes(remark("txt")), QByteArray("Arbeitet gut mit.\n"));
+    EXPECT_FALSE(globalsModule::windowisopen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    p = open();
+    {
+        ScriptedDialogs d;
+        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+    }
+    ScriptedDialogs d;
+    EXPECT_TRUE(p->close()) << d.transcript.join(" / ").toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p = open();
+    p->putNote("Hinweis", "ein fester Text");
+    p->ui.TextArea1->setPlainText("geändert");
+    EXPECT_TRUE(p->close()) << d.transcript.join(" / ").toStdString();
+    EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join(" / ").toStdString();
 }

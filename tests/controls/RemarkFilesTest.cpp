@@ -416,7 +416,9 @@ TEST_F(NoteTest, ASaveOverAChangedNoteNamesTheirLinesAndAChangeOfFormAsksNothing
             EXPECT_EQ(r, StoreResult::Cancelled);
             ASSERT_EQ(d.transcript.size(), 1);
             EXPECT_TRUE(d.transcript[0].contains(c.named)) << d.transcript[0].toStdString();
-            EXPECT_FALSE(d.transcript[0].contains("meine")) << d.transcript[0].toStdString();
+            // the teacher's own line is named only where both sides wrote at one place
+            EXPECT_FALSE(d.transcript[0].section("Beide Seiten haben geändert:", 0, 0).contains("meine"))
+                << d.transcript[0].toStdString();
             EXPECT_EQ(bytes(remark(ext)), c.theirs);
         }
     }

@@ -32,7 +32,7 @@ void loadPreviousCourse()
     pfad = "/alt/liste.txt";
     PfadNoten = "/alt";
     PfadNotenSEKII = "/alt2";
-    NotendateiName = "liste.txt";
+    HjDateiname = "H-liste.txt";
     SEKI = true;
 }
 
@@ -46,7 +46,7 @@ void expectPreviousCourse()
     EXPECT_EQ(pfad, "/alt/liste.txt");
     EXPECT_EQ(PfadNoten, "/alt");
     EXPECT_EQ(PfadNotenSEKII, "/alt2");
-    EXPECT_EQ(NotendateiName, "liste.txt");
+    EXPECT_EQ(HjDateiname, "H-liste.txt");
 }
 } // namespace
 
@@ -80,7 +80,7 @@ TEST_F(CourseLoad, GoodPlainList)
     EXPECT_EQ(pfad, QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(PfadNoten, QDir::toNativeSeparators(dir())) << "a SEK I list's folder";
     EXPECT_EQ(PfadNotenSEKII, "") << "SEKI was false before the load: no upper-school folder";
-    EXPECT_EQ(NotendateiName, QString("%1.txt").arg(kGood));
+    EXPECT_EQ(CurrentCourse::datei(), QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(HjDateiname, QString("H-%1.txt").arg(kGood));
     EXPECT_EQ(KlausurDateiname[1], QString("A1-%1.txt").arg(kGood));
     EXPECT_EQ(KlausurDateiname[4], QString("A4-%1.txt").arg(kGood));
@@ -311,7 +311,7 @@ TEST_F(CourseLoad, ChosenFileIsLoadedAndItsFolderRemembered)
     ASSERT_TRUE(LeseDaten("UTF-8", ""));
     EXPECT_EQ(PfadNoten, QDir::toNativeSeparators(path("Noten")));
     EXPECT_EQ(prefsWrites, 0) << "the locked preferences are not rewritten";
-    EXPECT_EQ(NotendateiName, "liste 10.txt");
+    EXPECT_EQ(CurrentCourse::datei(), path("Noten/liste 10.txt"));
 }
 
 // A list takes nothing of the course before but what it cannot name: a list without a file name
@@ -394,12 +394,9 @@ TEST_F(CourseLoad, Encodings)
         QString name;
         QString told; // "": no message
     } table[] = {
-        // byte E0 is "à" in windows-1252 and "ŕ" in windows-1250: "WindowsLatin2" reads the
-        // Central European code page, whose German letters are Latin 1's, and names the line as
-        // Windows Latin 1 reads it
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolŕ",
-         "Als Windows Latin 2 (mitteleuropäisch) heißt Zeile 2 \"Ärger, Jörg-Nicolŕ;8c\", als "
-         "Windows Latin 1 hieße sie \"Ärger, Jörg-Nicolà;8c\"."},
+        // byte E0 is "à" in windows-1252 and "ŕ" in windows-1250: "WindowsLatin2" reads
+        // Windows Latin 1, as every pick whose first three letters are "Win"
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolà", ""},
         {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg-Nicolà", ""},
         {"core/081-K Deu 2 (Ahm) mac.txt", "MacRoman", "Ärger, Jörg", ""},
     };
@@ -438,7 +435,7 @@ TEST_F(CourseLoad, Encodings)
 }
 
 // Every pick of the "Codierung" menus on a UTF-8 file and on a Central European Windows file:
-// the letters the file holds, or a message.
+// the letters the file holds, or a message that shows them.
 TEST_F(CourseLoad, EachPickReadsUtf8AndCentralEuropeanWindowsFiles)
 {
     const QString header = QString::fromUtf8("Gy;2;Klasse 8;K;0;Deutsch 2;Frau Ähm;4;Mo 1/2;0;;;;;;;;;");
@@ -454,7 +451,11 @@ TEST_F(CourseLoad, EachPickReadsUtf8AndCentralEuropeanWindowsFiles)
         // a UTF-8 file under an 8-bit pick: read as UTF-8, and the message says so
         { "WindowsLatin2", "UTF-8", true, "wurde als UTF-8 gelesen, nicht wie gewählt als" },
         { "MacRoman", "UTF-8", true, "wurde als UTF-8 gelesen, nicht wie gewählt als" },
-        { "WindowsLatin2", "windows-1250", true, nullptr },
+        // "WindowsLatin2" reads Windows Latin 1: ł, ę, Ł, ř are other letters there, and the
+        // reading that fits is named
+        { "WindowsLatin2", "windows-1250", false,
+          "wurde wie gewählt als Windows Latin 1 gelesen, als Windows Latin 2 (mitteleuropäisch) "
+          "gelesen passen ihre Zeichen aber deutlich besser" },
         // the list-text rule reads 8-bit bytes in Windows Latin 2 and says so
         { "UTF-8", "windows-1250", true,
           "ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 2 (mitteleuropäisch) gelesen" },
@@ -543,7 +544,7 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     VoJa = true;
     SEKI = false;
     pfad = "/alt/liste.txt";
-    NotendateiName = "liste.txt";
+    HjDateiname = "H-liste.txt";
     QStringList lines = sampleCourseLines(3);
     QGuiApplication::clipboard()->setText(lines.join('\n'));
     QSignalSpy loaded(&CoreEvents::instance(), &CoreEvents::courseLoaded);
@@ -561,7 +562,7 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     EXPECT_FALSE(pruefung);
     EXPECT_FALSE(CurrentCourse::verschluesselt()) << "a clipboard list is plain";
     EXPECT_EQ(pfad, "/alt/liste.txt");
-    EXPECT_EQ(NotendateiName, "liste.txt");
+    EXPECT_EQ(HjDateiname, "H-liste.txt");
     EXPECT_EQ(prefsWrites, 0);
 
     QGuiApplication::clipboard()->setText(lines.first());

@@ -136,7 +136,6 @@ TEST_F(FileStampTest, EveryReplacementOfTheProgramWideCourseCountsOnceAndNamesIt
         r.step();
         EXPECT_EQ(ShownCourse::stand(), before + 1) << r.what;
         EXPECT_EQ(CurrentCourse::herkunft(), r.herkunft) << r.what;
-        EXPECT_EQ(g::clipIn, r.herkunft == H::Zwischenablage) << r.what;
         const ShownCourse shown = ShownCourse::nimmAktuellen();
         EXPECT_EQ(shown.datei.isEmpty(), !r.mitDatei) << r.what;
         EXPECT_EQ(shown.gelesen.isFile(p), r.mitDatei) << r.what;
@@ -155,11 +154,11 @@ TEST_F(FileStampTest, AListReadFromAFileIsNoClipboardListAndKeepsWhatWasRead)
 {
     const QStringList lines = sampleCourseLines(2);
     const QString p = file("081-K Deu 1 (Xy).txt", (lines.join('\n') + '\n').toUtf8());
-    g::clipIn = true; // a clipboard load before
+    CurrentCourse::ausZwischenablage(Kurs::leer()); // a clipboard load before
     ScriptedDialogs d;
     d.allowAnyMessage();
     ASSERT_TRUE(g::LeseDaten("UTF-8", p));
-    EXPECT_FALSE(g::clipIn);
+    EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Datei);
     ShownCourse shown = ShownCourse::nimmAktuellen();
     EXPECT_FALSE(shown.ausZwischenablage);
     EXPECT_TRUE(shown.gelesen.isFile(p));

@@ -196,6 +196,38 @@ TEST_F(ListDiffFileTest, TheChangedQuestionNamesWhatIsLostAndIsNotAskedWhenNothi
     EXPECT_FALSE(called);
 }
 
+// Kept both, a list is written in the form the file has now: its line end, whether its last
+// line ended, its byte-order mark; and in UTF-8 where the other side wrote another encoding.
+TEST_F(ListDiffFileTest, KeptBothTheFileKeepsItsFormNow)
+{
+    const QByteArray read = "Gy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;2;3\nBerg, Jan;1;2\n";
+    const QByteArray save = "Gy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;4;3\nBerg, Jan;1;2\n";
+    const struct {
+        const char* what;
+        QByteArray now, written;
+    } cases[] = {
+        { "CR LF", "Gy;082;K;Mathematik 1\r\nKA 1;mdl\r\n50;50\r\nAdam, Eva;2;3\r\nBerg, Jan;1;5\r\n",
+            "Gy;082;K;Mathematik 1\r\nKA 1;mdl\r\n50;50\r\nAdam, Eva;4;3\r\nBerg, Jan;1;5\r\n" },
+        { "CR, no last line end", "Gy;082;K;Mathematik 1\rKA 1;mdl\r50;50\rAdam, Eva;2;3\rBerg, Jan;1;5",
+            "Gy;082;K;Mathematik 1\rKA 1;mdl\r50;50\rAdam, Eva;4;3\rBerg, Jan;1;5" },
+        { "byte-order mark", "\xEF\xBB\xBFGy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;2;3\nBerg, Jan;1;5\n",
+            "\xEF\xBB\xBFGy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;4;3\nBerg, Jan;1;5\n" },
+        { "Windows Latin 1", "Gy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;2;3\nBerg, J\xF6rn;1;2\n",
+            "Gy;082;K;Mathematik 1\nKA 1;mdl\n50;50\nAdam, Eva;4;3\nBerg, J\xC3\xB6rn;1;2\n" },
+    };
+    for (const auto& c : cases) {
+        const QString file = writeFile("L.txt", c.now);
+        ScriptedDialogs d;
+        d.message("wurde geändert, seit dieses Fenster sie gelesen hat", ScriptedDialogs::Return);
+        const std::optional<ListDiff::UeberBytes> u = ListDiff::ueberGeaendert(
+            file, read, save, [](const QByteArray&) { return true; }, felder(), "keine Liste");
+        ASSERT_TRUE(u) << c.what;
+        EXPECT_TRUE(u->zusammen) << c.what;
+        EXPECT_EQ(u->bytes, c.written) << c.what;
+        EXPECT_EQ(d.pending(), 0) << c.what;
+    }
+}
+
 } // namespace
 
 // A free text line by line: what the other side added or removed and the save would undo, and
@@ -223,4 +255,109 @@ TEST(ListDiffTest, AFreeTextNamesOnlyTheLinesTheSaveWouldUndo)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListDiff::textAenderungen(c.read, c.now, c.save), c.said) << c.name;
+}
+
+namespace {
+ListDiff::Saetze saetze(const QStringList& l)
+{
+    return ListDiff::zeilenSaetze(l, [](const QString& z) { return z.section(u'=', 0, 0); },
+        [](const QString& z) { return "Eintrag " + z.section(u'=', 0, 0); }, "er");
+}
+QStringList texte(const ListDiff::Saetze& s)
+{
+    QStringList out;
+    for (const ListDiff::Satz& x : s)
+        out << x.text;
+    return out;
+}
+} // namespace
+
+// Records paired by key: the window's changes go onto the file as it is now, the other side's
+// stay; a record both changed is named and taken from the side asked for.
+TEST(ListDiffTest, RecordsKeepBothSidesChanges)
+{
+    struct Case {
+        const char* name;
+        QStringList read, now, save;
+        QStringList fenster, datei; // written with the window's or the file's side of a clash
+        QStringList beide;
+    };
+    const QStringList r = { "a=1", "b=2", "c=3" };
+    const Case cases[] = {
+        { "different records changed", r, { "a=1", "b=9", "c=3" }, { "a=5", "b=2", "c=3" },
+            { "a=5", "b=9", "c=3" }, { "a=5", "b=9", "c=3" }, {} },
+        { "the same record changed", r, { "a=7", "b=2", "c=3" }, { "a=5", "b=2", "c=3" },
+            { "a=5", "b=2", "c=3" }, { "a=7", "b=2", "c=3" },
+            { "Eintrag a: in der Datei \"a=7\", in diesem Fenster \"a=5\"" } },
+        { "one added on each side, the window's after the one before it", r, { "a=1", "b=2", "c=3", "x=0" },
+            { "a=1", "n=4", "b=2", "c=3" }, { "a=1", "n=4", "b=2", "c=3", "x=0" },
+            { "a=1", "n=4", "b=2", "c=3", "x=0" }, {} },
+        { "removed there, untouched here: stays removed", r, { "a=1", "c=3" }, { "a=5", "b=2", "c=3" },
+            { "a=5", "c=3" }, { "a=5", "c=3" }, {} },
+        { "removed there, changed here", r, { "a=1", "c=3" }, { "a=1", "b=8", "c=3" },
+            { "a=1", "b=8", "c=3" }, { "a=1", "c=3" }, { "Eintrag b: in der Datei gelöscht, in diesem Fenster \"b=8\"" } },
+        { "removed here, changed there", r, { "a=1", "b=9", "c=3" }, { "a=1", "c=3" },
+            { "a=1", "c=3" }, { "a=1", "b=9", "c=3" }, { "Eintrag b: in der Datei geändert, in diesem Fenster entfernt" } },
+        { "reordered there", r, { "c=3", "a=1", "b=2" }, { "a=1", "b=5", "c=3" },
+            { "c=3", "a=1", "b=5" }, { "c=3", "a=1", "b=5" }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto f = ListDiff::zusammen(saetze(c.read), saetze(c.now), saetze(c.save), ListDiff::Vorrang::Fenster);
+        EXPECT_EQ(texte(f.saetze), c.fenster);
+        EXPECT_EQ(f.beide, c.beide);
+        EXPECT_EQ(texte(ListDiff::zusammen(saetze(c.read), saetze(c.now), saetze(c.save), ListDiff::Vorrang::Datei).saetze),
+            c.datei);
+    }
+}
+
+TEST(ListDiffTest, RecordsNameWhatTheOtherSideChangedWithWhatReplacingDoes)
+{
+    const QStringList r = { "a=1", "b=2" };
+    EXPECT_EQ(ListDiff::fremdeAenderungen(saetze(r), saetze({ "a=1", "b=2", "x=0" }), saetze(r)),
+        QStringList { "Eintrag x: in der Datei neu; beim Ersetzen fehlt er" });
+    EXPECT_EQ(ListDiff::fremdeAenderungen(saetze(r), saetze({ "b=2" }), saetze({ "a=1", "b=3" })),
+        QStringList { "Eintrag a: aus der Datei gelöscht; beim Ersetzen steht er wieder darin" });
+    EXPECT_EQ(ListDiff::fremdeAenderungen(saetze(r), saetze({ "a=4", "b=2" }), saetze(r)),
+        QStringList { "Eintrag a: in der Datei geändert; beim Ersetzen wieder der Text, den dieses Fenster gelesen hat" });
+    EXPECT_EQ(ListDiff::fremdeAenderungen(saetze(r), saetze({ "a=4", "b=2" }), saetze({ "a=5", "b=2" })),
+        QStringList { "Eintrag a: in der Datei \"a=4\"; beim Ersetzen \"a=5\" wie in diesem Fenster" });
+    EXPECT_EQ(ListDiff::fremdeAenderungen(saetze(r), saetze({ "a=4", "b=2" }), saetze({ "b=2" })),
+        QStringList { "Eintrag a: in der Datei geändert; beim Ersetzen fehlt er" });
+    // what the save writes as the file now holds it names nothing
+    EXPECT_TRUE(ListDiff::fremdeAenderungen(saetze(r), saetze({ "a=4", "b=2" }), saetze({ "a=4", "b=2" })).isEmpty());
+}
+
+// A free text: lines changed on each side with a line between them are both kept; the same or
+// neighbouring lines changed on both sides are named and taken from the side asked for.
+TEST(ListDiffTest, AFreeTextKeepsBothSidesLinesApart)
+{
+    struct Case {
+        const char* name;
+        QStringList read, now, save, fenster, datei;
+        bool beide;
+    };
+    const QStringList r = { "eins", "zwei", "drei", "vier" };
+    const Case cases[] = {
+        { "lines apart", r, { "EINS", "zwei", "drei", "vier" }, { "eins", "zwei", "drei", "VIER" },
+            { "EINS", "zwei", "drei", "VIER" }, { "EINS", "zwei", "drei", "VIER" }, false },
+        { "a line added there, one removed here", r, { "eins", "zwei", "drei", "vier", "fünf" },
+            { "zwei", "drei", "vier" }, { "zwei", "drei", "vier", "fünf" }, { "zwei", "drei", "vier", "fünf" }, false },
+        { "the same line", r, { "eins", "ZWEI", "drei", "vier" }, { "eins", "Zwei!", "drei", "vier" },
+            { "eins", "Zwei!", "drei", "vier" }, { "eins", "ZWEI", "drei", "vier" }, true },
+        { "neighbouring lines", r, { "eins", "ZWEI", "drei", "vier" }, { "eins", "zwei", "DREI", "vier" },
+            { "eins", "zwei", "DREI", "vier" }, { "eins", "ZWEI", "drei", "vier" }, true },
+        { "lines added at one place on both sides", r, { "eins", "zwei", "drei", "vier", "fünf" },
+            { "eins", "zwei", "drei", "vier", "sechs" }, { "eins", "zwei", "drei", "vier", "fünf", "sechs" },
+            { "eins", "zwei", "drei", "vier", "fünf", "sechs" }, false },
+        { "both wrote the same", r, { "eins", "ZWEI", "drei", "vier" }, { "eins", "ZWEI", "drei", "vier" },
+            { "eins", "ZWEI", "drei", "vier" }, { "eins", "ZWEI", "drei", "vier" }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ListDiff::Zusammen f = ListDiff::textZusammen(c.read, c.now, c.save, ListDiff::Vorrang::Fenster);
+        EXPECT_EQ(f.zeilen, c.fenster);
+        EXPECT_EQ(!f.beide.isEmpty(), c.beide) << f.beide.join("\n").toStdString();
+        EXPECT_EQ(ListDiff::textZusammen(c.read, c.now, c.save, ListDiff::Vorrang::Datei).zeilen, c.datei);
+    }
 }

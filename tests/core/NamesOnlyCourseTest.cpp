@@ -91,8 +91,6 @@ TEST_F(NamesOnlyCourse, EachListGivesOnlyWhatItHolds)
 TEST_F(NamesOnlyCourse, TheListNamesFollowTheCoursesFile)
 {
     loadFormerCourse();
-    EXPECT_EQ(gm::NotendateiName, "081-K Mat 3 (Qx).txt");
-    EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
     EXPECT_EQ(gm::HjDateiname, "H-081-K Mat 3 (Qx).txt");
     EXPECT_EQ(gm::KlausurDateiname.value(4), "A4-081-K Mat 3 (Qx).txt");
 
@@ -103,17 +101,16 @@ TEST_F(NamesOnlyCourse, TheListNamesFollowTheCoursesFile)
     for (const auto& replace : withoutFile) {
         loadFormerCourse();
         replace();
-        EXPECT_EQ(QStringList({ gm::NotendateiName, gm::Ordner, gm::HjDateiname }), QStringList(3));
+        EXPECT_EQ(gm::HjDateiname, "");
         EXPECT_EQ(gm::KlausurDateiname, QStringList(6));
     }
     // a clipboard list leaves the names of the list loaded last
     loadFormerCourse();
     CurrentCourse::ausZwischenablage(Kurs::leer());
-    EXPECT_EQ(gm::NotendateiName, "081-K Mat 3 (Qx).txt");
+    EXPECT_EQ(gm::HjDateiname, "H-081-K Mat 3 (Qx).txt");
 
     CurrentCourse::gesichert(Kurs::leer(), dir() + "/Neu/082-K Bio 1 (Zz).txt", {});
-    EXPECT_EQ(gm::NotendateiName, "082-K Bio 1 (Zz).txt");
-    EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Neu");
+    EXPECT_EQ(gm::HjDateiname, "H-082-K Bio 1 (Zz).txt");
     EXPECT_EQ(gm::KlausurDateiname.value(1), "A1-082-K Bio 1 (Zz).txt");
 }
 

@@ -144,7 +144,6 @@ TEST(ShownCourseTest, ASavedCourseReplacesTheProgramWideOneWithItsFileAndStamp)
     EXPECT_TRUE(a.gesichert(p, r.written));
     EXPECT_TRUE(a.istAktuell()); // the window stays the current course's
     EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Datei);
-    EXPECT_FALSE(g::clipIn);
     EXPECT_EQ(g::SchDat[1][2], "2");
     const ShownCourse b = ShownCourse::nimmAktuellen();
     EXPECT_EQ(QFileInfo(b.datei), QFileInfo(p));

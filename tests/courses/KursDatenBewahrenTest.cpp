@@ -6,6 +6,7 @@
 #include "support/Said.h"
 
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/FileStamp.h"
 #include "core/ShownCourse.h"
@@ -63,7 +64,7 @@ TEST_F(KursBewahrenTest, RefusedImportChangesNothing)
     KursDaten* w = open();
     const QString pfad = gm::pfad;
     const QVector<QStringList> table = gm::SchDat;
-    const QString fileName = gm::NotendateiName;
+    const QString datei = CurrentCourse::datei();
     const quint64 stand = ShownCourse::stand();
     countPrefsWrites();
 
@@ -78,7 +79,7 @@ TEST_F(KursBewahrenTest, RefusedImportChangesNothing)
     EXPECT_EQ(ShownCourse::stand(), stand) << "no load happened";
     EXPECT_EQ(gm::PfadNoten, QDir::toNativeSeparators(path("SEK I")));
     EXPECT_EQ(gm::PfadNotenSEKII, QDir::toNativeSeparators(path("Oberstufe")));
-    EXPECT_EQ(gm::NotendateiName, fileName);
+    EXPECT_EQ(CurrentCourse::datei(), datei);
     EXPECT_EQ(prefsWrites, 0);
     EXPECT_EQ(w->ui.nam[0]->text(), "Kaya");
     EXPECT_FALSE(w->gesperrt());

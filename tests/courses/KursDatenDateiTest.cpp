@@ -469,7 +469,8 @@ TEST_F(KursDateiTest, ImportAsksOverUnsavedRowsAndCancelKeepsTheWindow)
 TEST_F(KursDateiTest, ImportInEachEncoding)
 {
     // Each pick on a file in its encoding, and on a UTF-8 file (read as UTF-8 whatever the pick);
-    // "WindowsLatin2" reads windows-1250, where "ř" is 0xF8 ("ø" in windows-1252).
+    // "WindowsLatin2" reads windows-1252, so a windows-1250 "ř" (0xF8) reads "ø", and the
+    // teacher is shown the line as Windows Latin 2 gives it.
     const auto text = [](const char* second) {
         return QString::fromUtf8("Gy;3;Studienstufe;P2;2;Musik ;Frau Öz;2;Di 1-3;0;;;;;;;;;\n"
                                  "Jäger, Jörg;S3 (Öz)"
@@ -479,7 +480,9 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
         const char* choice;
         const char* codec;
         const char* second; // the second student's surname and first name
-    } cases[] = { { "UTF-8", "UTF-8", "Salà, Tommaso" }, { "WindowsLatin2", "windows-1250", "Dvořák, Antonín" },
+        const char* read = nullptr; // ... as read, where the pick reads it otherwise
+    } cases[] = { { "UTF-8", "UTF-8", "Salà, Tommaso" }, { "WindowsLatin2", "windows-1252", "Salà, Tommaso" },
+        { "WindowsLatin2", "windows-1250", "Dvořák, Antonín", "Dvoøák, Antonín" },
         { "MacRoman", "macintosh", "Salà, Tommaso" }, { "WindowsLatin2", "UTF-8", "Wałęsa, Łucja" },
         { "MacRoman", "UTF-8", "Wałęsa, Łucja" } };
     setCourse(2);
@@ -502,6 +505,10 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
         // a UTF-8 file under an 8-bit pick is read as UTF-8, and the teacher told
         if (QByteArray(c.codec) == "UTF-8" && QByteArray(c.choice) != "UTF-8")
             d.message("ist in UTF-8 geschrieben und wurde als UTF-8 gelesen, nicht wie gewählt als");
+        if (c.read)
+            d.message("wurde wie gewählt als Windows Latin 1 gelesen, als Windows Latin 2 "
+                      "(mitteleuropäisch) gelesen passen ihre Zeichen aber deutlich besser. Als "
+                      "Windows Latin 1 heißt Zeile 3 \"Dvoøák, Antonín;S3");
         w->Import1_Action();
         EXPECT_EQ(w->ui.nam[0]->text(), QString::fromUtf8("Jäger")) << c.choice;
         EXPECT_EQ(w->ui.vornam[0]->text(), QString::fromUtf8("Jörg"));
@@ -511,7 +518,7 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
         EXPECT_EQ(w->ui.Fach1->caption(), "Mus: Musik");
         EXPECT_EQ(w->ui.Tag1Menu->caption(), "Di");
         EXPECT_EQ(w->ui.Stund1->text(), "3");
-        const QStringList second = QString::fromUtf8(c.second).split(", ");
+        const QStringList second = QString::fromUtf8(c.read ? c.read : c.second).split(", ");
         EXPECT_EQ(w->ui.nam[1]->text(), second[0]) << c.choice << " " << c.codec;
         EXPECT_EQ(w->ui.vornam[1]->text(), second[1]) << c.choice << " " << c.codec;
         EXPECT_TRUE(w->ui.nam[2]->text().isEmpty());

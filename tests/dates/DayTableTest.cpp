@@ -269,25 +269,3 @@ TEST_F(HalfYearDays, MoreThanFiftyEventsAreAllMarked)
     EXPECT_EQ(marks("60"), "70");
     EXPECT_EQ(markedRows(), 60);
 }
-
-TEST_F(HalfYearDays, TheGlobalFormsReadTheCurrentCourse)
-{
-    add({ { 1, 2, "frei", "Rosenmontag", "24.02.2020", "" },
-        { 2, 1, "frei", "Anderer Tag", "03.02.2020", "" } });
-    globalsModule::sem = 2;
-    globalsModule::Schulform = "Gy";
-    globalsModule::Jahr = 2019;
-    globalsModule::frueher = 0;
-    globalsModule::Hj = 0;
-    ASSERT_TRUE(globalsModule::TermineDB.open(path("KursFehlzeiten.rbd")));
-    clearDayTable();
-    Kalenderstart();
-    Feriendaten(globalsModule::TermineDB, 2);
-    EXPECT_EQ(TagBeginn, "03.02.2020");
-    EXPECT_EQ(marks("1"), "22");
-    EXPECT_EQ(Dat[22][1], "24.02.2020");
-    EXPECT_EQ(marks("2"), "");
-    globalsModule::TermineDB.close();
-    globalsModule::Hj = 0;
-    globalsModule::sem = 0;
-}

@@ -139,34 +139,51 @@ void openFound(Startfenster* s, Grid* found, const QString& file, Entry entry, c
     l->DoubleClick(at, 0);
 }
 
+// The folders of every kind of list, set as the program's, and the lists of kFound in them.
+class FoundLists : public E2ETest {
+protected:
+    void folders()
+    {
+        for (const char* f : { "Listen/SEK I", "Listen/SEK II", "Pruefungen", "PoP-Themen", "Abitur" })
+            ASSERT_TRUE(QDir().mkpath(path(f)));
+        gm::PfadNoten = path("Listen/SEK I");
+        gm::PfadNotenSEKII = path("Listen/SEK II");
+        gm::PfadPruefnoten = path("Pruefungen");
+        gm::PfadPoP = path("PoP-Themen");
+        gm::PfadAbitur = path("Abitur");
+    }
+    // A SEK I course list beside them, of other students.
+    QString otherCourse()
+    {
+        return writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
+            "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
+            "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    }
+    void writeLists()
+    {
+        Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+        ASSERT_NO_FATAL_FAILURE(folders());
+        gm::PfadStandard = dir();
+        copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+        for (const Found& f : kFound) {
+            if (!f.text)
+                continue;
+            if (*f.text)
+                writeFile(f.file, f.text);
+            else
+                copyFixture(QString("exams/") + QFileInfo(f.file).fileName(), f.file);
+        }
+    }
+};
+
 } // namespace
 
-TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
+TEST_F(FoundLists, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
 {
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
-    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
-    for (const char* f : { "Listen/SEK I", "Listen/SEK II", "Pruefungen", "PoP-Themen", "Abitur" })
-        ASSERT_TRUE(QDir().mkpath(path(f)));
-    gm::PfadNoten = path("Listen/SEK I");
-    gm::PfadNotenSEKII = path("Listen/SEK II");
-    gm::PfadPruefnoten = path("Pruefungen");
-    gm::PfadPoP = path("PoP-Themen");
-    gm::PfadAbitur = path("Abitur");
-    gm::PfadStandard = dir();
-    copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
-    for (const Found& f : kFound) {
-        if (!f.text)
-            continue;
-        if (*f.text)
-            writeFile(f.file, f.text);
-        else
-            copyFixture(QString("exams/") + QFileInfo(f.file).fileName(), f.file);
-    }
-    const QString other = path("Listen/SEK I/081-K Deu 1 (Zz).txt");
-    writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
-        "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
-        "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    ASSERT_NO_FATAL_FAILURE(writeLists());
+    const QString other = otherCourse();
 
     for (const Found& f : kFound) {
         const QString name = QString::fromLatin1(f.window);
@@ -200,6 +217,96 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
             ListBrowser::existing()->close();
     }
     Clock::setNow(QDateTime());
+}
+
+// A window built on a list (as a double-click opens it) reads that list, whatever course is
+// loaded: a course list of its own stage or of another, or a course of names only.
+TEST_F(FoundLists, AWindowBuiltOnAListReadsItWhateverCourseIsLoaded)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(writeLists());
+    const QString seki = otherCourse();
+    const QString upper = writeFile("Listen/SEK II/S3-P Bio 3 (Q).txt",
+        "Gy;3;S3;P;0;Biologie 3;Herr Q;4;Di 3/4;0;;;40:60;;;;;-1;HH\n"
+        "Yilmaz, Yan;S3;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    const struct {
+        const char* how;
+        std::function<void()> load;
+    } loads[] = {
+        { "a SEK I list", [&] { ASSERT_TRUE(gm::LeseDaten("UTF-8", seki)); } },
+        { "an upper-school list", [&] { ASSERT_TRUE(gm::LeseDaten("UTF-8", upper)); } },
+        { "the names of an exam list", [&] {
+             ScriptedDialogs d;
+             d.allowAnyMessage();
+             NotenPrufungenSEKI::instanceWith(path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt"))->show();
+             QApplication::processEvents();
+             ASSERT_FALSE(CurrentCourse::liste().isEmpty());
+             closeReportWindows();
+         } },
+    };
+    const struct {
+        const char* window;
+        std::function<QWidget*(const QString&)> open;
+    } windows[] = {
+        { "NotenSEKI", [](const QString& f) { return NotenSEKI::instanceWith(f); } },
+        { "NotenStudienst", [](const QString& f) { return NotenStudienst::instanceWith(f); } },
+        { "NotenVorstufe", [](const QString& f) { return NotenVorstufe::instanceWith(f); } },
+        { "NotenPrufungenSEKI", [](const QString& f) { return NotenPrufungenSEKI::instanceWith(f); } },
+        { "NotenschrAbitur", [](const QString& f) { return NotenschrAbitur::instanceWith(f); } },
+    };
+    for (const auto& load : loads) {
+        for (const auto& w : windows) {
+            const Found* f = nullptr;
+            for (const Found& c : kFound)
+                if (c.entry == Entry::Search && QString(c.window) == w.window && !f)
+                    f = &c;
+            ASSERT_TRUE(f) << w.window;
+            const std::string row = std::string(w.window) + " over " + load.how;
+            load.load();
+            const QString file = path(f->file);
+            {
+                ScriptedDialogs d; // no question and no message: the list is the window's
+                QWidget* opened = w.open(file);
+                ASSERT_TRUE(opened) << row;
+                opened->show();
+                QApplication::processEvents();
+                EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();
+            }
+            const Shown shown = shownBy(w.window);
+            EXPECT_EQ(canonical(shown.file), canonical(file)) << row;
+            EXPECT_EQ(shown.first, QString(f->firstName)) << row;
+            closeReportWindows(); // the exam windows' classes are "Noten..." too
+        }
+    }
+    Clock::setNow(QDateTime());
+}
+
+// A found list whose name and header give no stage goes to the Vorstufe window, which reads it
+// as a list of its kind: its folder is remembered as the upper school's, whatever course was
+// loaded before.
+TEST_F(FoundLists, AFoundListOfNoStageIsRememberedInTheFolderOfItsWindow)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    ASSERT_NO_FATAL_FAILURE(folders());
+    ASSERT_TRUE(QDir().mkpath(path("Andere")));
+    const QString seki = otherCourse();
+    const QString file = writeFile("Andere/Bio Kurs (Xy).txt",
+        "Gy;1;;K;0;Biologie 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH\n"
+        "Adam, Eva;;;;;3;;;;;;;2;;;;;;;;;;;;;;;\n");
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", seki));
+    ASSERT_TRUE(gm::SEKI);
+    {
+        ScriptedDialogs d;
+        d.message("Die Liste ist nicht für die Vorstufe vorgesehen.");
+        openFound(s, s->ui.Listbox1, file, Entry::Search, "no stage");
+        QApplication::processEvents();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_EQ(canonical(shownBy("NotenVorstufe").file), canonical(file));
+    EXPECT_EQ(gm::PfadNotenSEKII, QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    EXPECT_EQ(gm::PfadNoten, QDir::toNativeSeparators(path("Listen/SEK I")));
+    closeReportWindows();
 }
 
 // A window opened from the menu after a found list was shown and closed is no found list: it asks
@@ -377,20 +484,12 @@ TEST_F(E2ETest, AReportWindowLoadsNoListWhoseHeaderNamesAnotherStage)
 
 // A found list whose file has gone since the search is said to be gone, in the start window's
 // search (the course loaded stays, no window opens) and in the window opened on it.
-TEST_F(E2ETest, AFoundListWhoseFileHasGoneIsSaidToBeGone)
+TEST_F(FoundLists, AFoundListWhoseFileHasGoneIsSaidToBeGone)
 {
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
-    for (const char* f : { "Listen/SEK I", "Listen/SEK II", "Pruefungen", "PoP-Themen", "Abitur" })
-        ASSERT_TRUE(QDir().mkpath(path(f)));
-    gm::PfadNoten = path("Listen/SEK I");
-    gm::PfadNotenSEKII = path("Listen/SEK II");
-    gm::PfadPruefnoten = path("Pruefungen");
-    gm::PfadPoP = path("PoP-Themen");
-    gm::PfadAbitur = path("Abitur");
-    const QString other = writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
-        "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
-        "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    ASSERT_NO_FATAL_FAILURE(folders());
+    const QString other = otherCourse();
     const struct {
         const char* file;
         const char* window;
@@ -444,7 +543,8 @@ TEST_F(E2ETest, AFoundListWhoseFileHasGoneIsSaidToBeGone)
     };
     for (const auto& w : windows) {
         const QString file = path(w.file);
-        CurrentCourse::leeren();
+        // the window built on the list shows none, not the course loaded
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << w.window;
         QWidget* opened = nullptr;
         {
             ScriptedDialogs d;

@@ -87,7 +87,7 @@ std::vector<Window> windows()
             [](GridTyping& t, ScriptedDialogs& d) -> Grid* {
                 const QString f = t.writeFile("Arbeiten/A1-Wert.txt",
                     "StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;1;9;;;;;;;;;10;E5\n");
-                gm::GemerkteKlausurliste.clear();
+                NoteArbeit::vergessen();
                 d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
                 d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
                 return shown<NoteArbeit>()->ui.ListBox1;

@@ -176,7 +176,7 @@ std::vector<Writer> writers()
                             "Adam, Eva;9;9;;;;;;;;;18;E1;Notiz\nBerg, Jan;5;4;;;;;;;;;9;E4-;Notiz\n";
     const QByteArray fiveCorners = replaced(test, "\n85;70;55;40;25;10;\n", "\n85;70;55;40;25;;\n");
     const auto classTest = [](OtherCourseTest&, const QString& abs) {
-            gm::GemerkteKlausurliste.clear();
+            NoteArbeit::vergessen();
             NoteArbeit* a = nullptr;
             {
                 ScriptedDialogs d;
@@ -320,7 +320,7 @@ std::vector<Writer> writers()
             QDir().mkpath(t.path("Listen/SEKI"));
             gm::PfadNoten = t.path("Listen/SEKI");
             RemarkEditor* p = shown<RemarkEditor>();
-            p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+            p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", RemarkFiles::Place::current() });
             QTextEdit* e = p->ui.TextArea1;
             e->setFocus();
             e->moveCursor(QTextCursor::End);

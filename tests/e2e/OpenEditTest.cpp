@@ -313,7 +313,7 @@ std::vector<Window> windows()
             "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n85;70;55;40;25;10;\n"
             "Adam, Eva;9;9;;;;;;;;;18;E1 \nBerg, Jan;5;4;;;;;;;;;9;E4-\n",
             [](OpenEditBase&, const QString& abs) -> QWidget* {
-                gm::GemerkteKlausurliste.clear();
+                NoteArbeit::vergessen();
                 ScriptedDialogs d;
                 d.allowAnyMessage();
                 d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");

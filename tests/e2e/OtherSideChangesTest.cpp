@@ -11,6 +11,7 @@
 #include "courses/KursDaten.h"
 #include "exams/NotenPrufungenSEKI.h"
 #include "exams/NotenschrAbitur.h"
+#include "exams/ExamGrid.h"
 #include "halfyear/NotenHalbjahr.h"
 #include "reportgrades/NotenSEKI.h"
 #include "reportgrades/NotenStudienst.h"
@@ -61,7 +62,18 @@ struct Writer {
     std::function<void(ScriptedDialogs&, const QString&)> dialogs; // before the question
     std::function<bool()> save;
     std::function<bool(const QString&)> holdsEdit;
+    // the rows the window shows: each as its name and the cell of field (where known)
+    std::function<QStringList()> shownRows;
 };
+
+// The rows of a grid as "name=cell" of column col.
+QStringList gridRows(const Grid* g, int nameCol, int col)
+{
+    QStringList out;
+    for (int r = 0; r < g->RowCount(); ++r)
+        out << g->Cell(r, nameCol) + "=" + g->Cell(r, col);
+    return out;
+}
 
 enum class Change { Added, Removed, FieldChanged, FieldEmptied, HeaderChanged, HeaderEmptied, FormOnly, SameFieldAsTeacher,
     HiddenFieldChanged, HiddenHeaderFieldChanged, AddedIn8Bit, Reordered };
@@ -153,8 +165,9 @@ QString named(const Writer& w, Change c)
         return head + "in der Datei geleert (war \"" + w.headerOld + "\"); beim Ersetzen wieder \"" + w.headerOld + "\"";
     case Change::FormOnly: return {};
     case Change::HiddenFieldChanged:
-        return w.otherShown + ", Feld " + QString::number(w.hiddenField + 1) + ": in der Datei \"Y2\" statt \""
-            + w.hiddenOld + "\"; beim Ersetzen wieder \"" + w.hiddenOld + "\"";
+        return w.otherShown + ", Feld " + QString::number(w.hiddenField + 1) + ": "
+            + (w.hiddenOld.isEmpty() ? QString("in der Datei neu \"Y2\"") : "in der Datei \"Y2\" statt \"" + w.hiddenOld + "\"")
+            + "; beim Ersetzen wieder " + (w.hiddenOld.isEmpty() ? QString("leer") : "\"" + w.hiddenOld + "\"");
     case Change::HiddenHeaderFieldChanged:
         return w.kopf + ", Feld " + QString::number(w.hiddenHeaderField + 1) + ": in der Datei \"Anders\" statt \""
             + w.hiddenHeaderOld + "\"; beim Ersetzen wieder \"" + w.hiddenHeaderOld + "\"";
@@ -314,7 +327,7 @@ std::vector<Writer> writers()
             "85;70;55;40;25;10;\n"
             "Adam, Eva;9;9;;;;;;;;;18;E1 \n"
             "Berg, Jan;5;4;;;;;;;;;9;E4-;X2\n");
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         ScriptedDialogs d;
         d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
         d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
@@ -421,13 +434,17 @@ std::vector<Writer> writers()
     exam.headerOld = "Herr Yi";
     exam.added = "Cem, Ali;;;3;;;;;;;ESA";
     exam.addedShown = "Cem, Ali";
-    exam.editOwn = [] { NotenPrufungenSEKI::existing()->ui.Listb->setCell(0, NotenPrufungenSEKI::ColOral, "3"); };
+    exam.hiddenField = 18; // after the task points
+    exam.editOwn = [] { typeAndLeave(NotenPrufungenSEKI::existing()->ui.Listb, 0, NotenPrufungenSEKI::ColWritten, "3"); };
     exam.editOther = [](const QString& v) {
-        NotenPrufungenSEKI::existing()->ui.Listb->setCell(1, NotenPrufungenSEKI::ColWritten, v);
+        typeAndLeave(NotenPrufungenSEKI::existing()->ui.Listb, 1, NotenPrufungenSEKI::ColWritten, v);
     };
     exam.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f, "Sichern Sie die Noten"); };
     exam.save = [] { return NotenPrufungenSEKI::existing()->Sichern(); };
-    exam.holdsEdit = [](const QString& text) { return text.contains("Abel, Anna;;;2;;;3;"); };
+    exam.holdsEdit = [](const QString& text) { return text.contains("Abel, Anna;;;3;"); };
+    exam.shownRows = [] {
+        return gridRows(NotenPrufungenSEKI::existing()->ui.Listb, NotenPrufungenSEKI::ColName, NotenPrufungenSEKI::ColWritten);
+    };
     rows.push_back(exam);
 
     Writer abitur;
@@ -436,7 +453,6 @@ std::vector<Writer> writers()
         Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
         gm::PfadAbitur = t.path("Abitur");
         gm::start = false;
-        CurrentCourse::leeren(false); // as a found upper-school list does first
         t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
         const QString f = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
         openWith<NotenschrAbitur>(f);
@@ -455,11 +471,15 @@ std::vector<Writer> writers()
     abitur.headerOld = "Frau Xy";
     abitur.added = "9:Neu, Nina(w);;";
     abitur.addedShown = "Neu, Nina";
-    abitur.editOwn = [] { NotenschrAbitur::existing()->ui.Listb->setCell(0, NotenschrAbitur::ColRef, "8"); };
-    abitur.editOther = [](const QString& v) { NotenschrAbitur::existing()->ui.Listb->setCell(1, NotenschrAbitur::ColRef, v); };
+    abitur.hiddenField = 24; // after the spelling deduction
+    abitur.editOwn = [] { typeAndLeave(NotenschrAbitur::existing()->ui.Listb, 0, NotenschrAbitur::ColRef, "8"); };
+    abitur.editOther = [](const QString& v) { typeAndLeave(NotenschrAbitur::existing()->ui.Listb, 1, NotenschrAbitur::ColRef, v); };
     abitur.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f, "Sichern Sie die Prüfungsnoten"); };
     abitur.save = [] { return NotenschrAbitur::existing()->Sichern(); };
     abitur.holdsEdit = [](const QString& text) { return text.contains("1234:Berg, Ben(m);8;"); };
+    abitur.shownRows = [] {
+        return gridRows(NotenschrAbitur::existing()->ui.Listb, NotenschrAbitur::ColName, NotenschrAbitur::ColRef);
+    };
     rows.push_back(abitur);
     return rows;
 }
@@ -793,11 +813,12 @@ TEST_F(OtherWindow, AnOrderAnotherWindowGaveIsNamedBeforeTheSaveUndoesIt)
     EXPECT_TRUE(text(rel(f)).section('\n', 1, 1).startsWith("Adam, Eva;")) << "\"Abbrechen\" keeps the order";
 }
 
-// Every writer of a course list, untouched or edited, × what another program changed since it
-// read the list: an untouched window asks nothing at its close; an edited one names what it
-// holds and that the file was changed elsewhere, and Escape keeps it open; its save's question
-// offers to keep both sides, and that default answer writes the teacher's changes onto the file
-// as it is now, the window then showing the file (a second save writes the same).
+// Every writer of a course list and the exam and Abitur lists, untouched or edited, × what
+// another program changed since it read the list: an untouched window asks nothing at its close
+// or load; an edited one names what it holds and that the file was changed elsewhere, and Escape
+// keeps it open; its save's question offers to keep both sides, and that default answer writes
+// the teacher's changes onto the file as it is now, the window then showing the file (a second
+// save writes the same).
 namespace {
 enum class Teacher { Untouched, Edited };
 struct Both {
@@ -816,6 +837,21 @@ std::vector<Both> bothCases()
                     out.push_back({ all[size_t(i)], t, c });
     return out;
 }
+std::vector<Both> examBothCases()
+{
+    std::vector<Both> out;
+    for (const Writer& w : writers()) {
+        const QString n = w.name;
+        if (n != "SekIExamList" && n != "WrittenAbiturList")
+            continue;
+        for (Teacher t : { Teacher::Untouched, Teacher::Edited })
+            for (Change c : { Change::FieldChanged, Change::SameFieldAsTeacher, Change::HiddenFieldChanged,
+                     Change::Reordered, Change::Removed })
+                if (t == Teacher::Edited || c != Change::SameFieldAsTeacher)
+                    out.push_back({ w, t, c });
+    }
+    return out;
+}
 [[maybe_unused]] void PrintTo(const Both& b, std::ostream* os) { *os << b.w.name; }
 QWidget* windowOf(const Writer& w)
 {
@@ -823,6 +859,8 @@ QWidget* windowOf(const Writer& w)
     return n == "Seki" ? static_cast<QWidget*>(NotenSEKI::existing())
         : n == "Studienstufe" ? static_cast<QWidget*>(NotenStudienst::existing())
         : n == "Vorstufe" ? static_cast<QWidget*>(NotenVorstufe::existing())
+        : n == "SekIExamList" ? static_cast<QWidget*>(NotenPrufungenSEKI::existing())
+        : n == "WrittenAbiturList" ? static_cast<QWidget*>(NotenschrAbitur::existing())
                           : static_cast<QWidget*>(KursDaten::existing());
 }
 bool sicherOf(const Writer& w)
@@ -831,6 +869,8 @@ bool sicherOf(const Writer& w)
     return n == "Seki" ? NotenSEKI::existing()->sicher()
         : n == "Studienstufe" ? NotenStudienst::existing()->sicher()
         : n == "Vorstufe" ? NotenVorstufe::existing()->sicher()
+        : n == "SekIExamList" ? NotenPrufungenSEKI::existing()->sicher()
+        : n == "WrittenAbiturList" ? NotenschrAbitur::existing()->sicher()
                           : KursDaten::existing()->sicher();
 }
 QString lineOfStudent(const QString& text, const QString& first)
@@ -869,6 +909,10 @@ TEST_P(KeepBoth, TheDefaultKeepsTheTeachersAndTheOtherSidesChanges)
             NotenStudienst::existing()->Import_Action();
         else if (n == "Vorstufe")
             NotenVorstufe::existing()->Import_Action();
+        else if (n == "SekIExamList")
+            NotenPrufungenSEKI::existing()->LadeListe();
+        else if (n == "WrittenAbiturList")
+            NotenschrAbitur::existing()->LadeListe();
         else
             KursDaten::existing()->Import1_Action();
         EXPECT_EQ(d.pending(), 0);
@@ -884,7 +928,7 @@ TEST_P(KeepBoth, TheDefaultKeepsTheTeachersAndTheOtherSidesChanges)
         d.message("Wollen Sie das Fenster wirklich schließen?", ScriptedDialogs::Escape);
         EXPECT_FALSE(window->close());
         EXPECT_EQ(d.pending(), 0);
-        const QString own = (c == Change::SameFieldAsTeacher ? w.fieldName + ": " + w.own + "; " + w.other
+        const QString own = (c == Change::SameFieldAsTeacher ? w.fieldName + ": " + w.own + "; " + w.otherShown
                                                               : w.fieldName + ": " + w.own);
         const QString said = d.transcript.value(0);
         EXPECT_TRUE(said.contains("Nicht gesichert:\n" + own + "\n")) << said.toStdString();
@@ -912,9 +956,31 @@ TEST_P(KeepBoth, TheDefaultKeepsTheTeachersAndTheOtherSidesChanges)
     switch (c) {
     case Change::Removed: EXPECT_TRUE(other.isEmpty()) << now.toStdString(); break;
     case Change::FieldChanged: EXPECT_EQ(other.split(';').value(w.field).trimmed(), w.changed) << now.toStdString(); break;
+    case Change::HiddenFieldChanged:
+        EXPECT_EQ(other.split(';').value(w.hiddenField), "Y2") << now.toStdString();
+        EXPECT_EQ(other.split(';').value(w.field).trimmed(), w.old) << now.toStdString();
+        break;
+    case Change::Reordered:
+        EXPECT_LT(now.indexOf("\n" + w.other + ";"), now.indexOf(w.own)) << "the file's order stays: " << now.toStdString();
+        break;
     default: EXPECT_EQ(other.split(';').value(w.field).trimmed(), w.mine) << "the window's value, as the default says"; break;
     }
-    // The window shows the file as written: nothing is unsaved, and its next save writes it again.
+    // The window shows the file as written: its rows, nothing unsaved, and its next save writes it
+    // again.
+    if (w.shownRows) {
+        const QStringList rows = w.shownRows();
+        const QString o = w.otherShown + "=";
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const QString& r) { return r.startsWith(o); });
+        const QString shownOther = at == rows.end() ? QString() : at->mid(o.size());
+        EXPECT_EQ(at == rows.end(), c == Change::Removed) << rows.join(" / ").toStdString();
+        if (c == Change::FieldChanged) {
+            EXPECT_EQ(shownOther, w.changed) << rows.join(" / ").toStdString();
+        } else if (c == Change::SameFieldAsTeacher) {
+            EXPECT_EQ(shownOther, w.mine) << rows.join(" / ").toStdString();
+        } else if (c == Change::Reordered) {
+            EXPECT_TRUE(rows.value(0).startsWith(o)) << rows.join(" / ").toStdString();
+        }
+    }
     {
         ScriptedDialogs d;
         d.allowAnyMessage();
@@ -927,11 +993,16 @@ TEST_P(KeepBoth, TheDefaultKeepsTheTeachersAndTheOtherSidesChanges)
     EXPECT_TRUE(window->close()) << "the close asks nothing: " << d.transcript.join(" / ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(CourseLists, KeepBoth, ::testing::ValuesIn(bothCases()),
-    [](const ::testing::TestParamInfo<Both>& info) {
-        return std::string(info.param.w.name) + (info.param.t == Teacher::Edited ? "_Edited_" : "_Untouched_")
-            + nameOf(info.param.c);
-    });
+namespace {
+std::string bothName(const ::testing::TestParamInfo<Both>& info)
+{
+    return std::string(info.param.w.name) + (info.param.t == Teacher::Edited ? "_Edited_" : "_Untouched_")
+        + nameOf(info.param.c);
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(CourseLists, KeepBoth, ::testing::ValuesIn(bothCases()), bothName);
+INSTANTIATE_TEST_SUITE_P(ExamLists, KeepBoth, ::testing::ValuesIn(examBothCases()), bothName);
 
 
 // SEK I saved a grade into its list while the course editor was open on it; an editor opened
@@ -988,6 +1059,144 @@ TEST_F(OtherWindow, TheQuitQuestionNamesTheListAndWhatIsUnsaved)
     EXPECT_EQ(d.transcript.value(0), QString::fromUtf8("Wollen Sie das Fenster wirklich schließen? | „092-K Deu 1 (Xy).txt“: "
                                                        "Nicht gesicherte Daten gehen verloren.\nNicht gesichert:\n"
                                                        "Note 1. Halbjahr: Adam, Eva; Berg, Ann"));
+}
+
+// An enciphered exam list and an enciphered Abitur list, changed by another program since the
+// window read them: keeping both writes the enciphered form, holding the teacher's grade and the
+// other side's, and the window shows it.
+TEST_F(OtherWindow, KeepingBothWritesAnEncipheredListInItsForm)
+{
+    QDir().mkpath(path("PoP-Themen"));
+    gm::PfadPruefnoten = path("Pruefungen");
+    gm::PfadPoP = path("PoP-Themen");
+    gm::PfadNoten = dir();
+    QDir().mkpath(path("Pruefungen"));
+    const QString pr = path("Pruefungen/Pr-Liste.bin");
+    const QStringList prLines = { "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr", "Abel, Anna;;;2;;;;;;;MSA",
+        "Berg, Ben;;;4;;;;;;;MSA" };
+    ASSERT_TRUE(ExamList::write(pr, prLines, true));
+    NotenPrufungenSEKI* e = openWith<NotenPrufungenSEKI>(pr);
+    ASSERT_TRUE(e->ui.verschlu->isChecked());
+    QStringList theirs = prLines;
+    theirs[2] = "Berg, Ben;;;1;;;;;;;MSA";
+    ASSERT_TRUE(ExamList::write(pr, theirs, true));
+    typeAndLeave(e->ui.Listb, 0, NotenPrufungenSEKI::ColWritten, "3");
+    {
+        ScriptedDialogs d;
+        d.saveFile(pr, "Sichern Sie die Noten");
+        d.message(Said::changed(pr), "Beides behalten");
+        EXPECT_TRUE(e->Sichern()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("Pruefungen/Pr-Liste.txt")));
+    const ExamList::Lines read = ExamList::readLines(pr);
+    EXPECT_EQ(read.lines, (QStringList { prLines[0], "Abel, Anna;;;3;;;;;;;MSA", theirs[2] }));
+    EXPECT_EQ(e->ui.Listb->Cell(1, NotenPrufungenSEKI::ColWritten), "1");
+    EXPECT_TRUE(e->sicher());
+
+    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    gm::PfadAbitur = path("Abitur");
+    gm::start = false;
+    CurrentCourse::leeren(false);
+    copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+    const QString abi = path("Abitur/schrAbi-Bio.bin");
+    QStringList abiLines = QString::fromUtf8(readFile(rel(copyFixture("exams/schrAbi-Bio.txt", "Abitur/x.txt")))).split('\n');
+    abiLines.removeAll(QString());
+    ASSERT_TRUE(AbiturListe::schreibe(abi, abiLines, true));
+    NotenschrAbitur* a = openWith<NotenschrAbitur>(abi);
+    ASSERT_TRUE(a->ui.verschlu->isChecked());
+    QStringList abiTheirs = abiLines;
+    abiTheirs[2] = setField(abiTheirs[2], 1, "13");
+    ASSERT_TRUE(AbiturListe::schreibe(abi, abiTheirs, true));
+    typeAndLeave(a->ui.Listb, 0, NotenschrAbitur::ColRef, "8");
+    {
+        ScriptedDialogs d;
+        d.saveFile(abi, "Sichern Sie die Prüfungsnoten");
+        d.message(Said::changed(abi), "Beides behalten");
+        EXPECT_TRUE(a->Sichern()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    AbiturListe now;
+    ASSERT_TRUE(AbiturListe::lies(abi, now, nullptr, nullptr));
+    ASSERT_GE(now.gelesen.zeilen.size(), 2);
+    EXPECT_TRUE(now.gelesen.zeilen[0].startsWith("1234:Berg, Ben(m);8;")) << now.gelesen.zeilen[0].toStdString();
+    EXPECT_EQ(now.gelesen.zeilen[1], abiTheirs[2]);
+    EXPECT_EQ(a->ui.Listb->Cell(1, NotenschrAbitur::ColRef), "13");
+    EXPECT_TRUE(a->sicher());
+}
+
+// Another program changed the plain exam list the window read and wrote the same list
+// enciphered beside it: keeping both keeps its change, so the other form beside holds nothing
+// the save would not write and is not named; only whether it goes is asked.
+TEST_F(OtherWindow, AfterKeepingBothTheOtherFormBesideIsComparedWithWhatIsWritten)
+{
+    QDir().mkpath(path("PoP-Themen"));
+    gm::PfadPruefnoten = path("Pruefungen");
+    gm::PfadPoP = path("PoP-Themen");
+    gm::PfadNoten = dir();
+    const QString txt = writeFile("Pruefungen/Pr-Liste.txt",
+        "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;2;;;;;;;MSA\nBerg, Ben;;;4;;;;;;;MSA\n");
+    NotenPrufungenSEKI* e = openWith<NotenPrufungenSEKI>(txt);
+    const QStringList theirs = { "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr", "Abel, Anna;;;2;;;;;;;MSA",
+        "Berg, Ben;;;1;;;;;;;MSA" };
+    writeFile("Pruefungen/Pr-Liste.txt", (theirs.join('\n') + "\n").toUtf8());
+    ASSERT_TRUE(ExamList::write(path("Pruefungen/Pr-Liste.bin"), theirs, true));
+    typeAndLeave(e->ui.Listb, 0, NotenPrufungenSEKI::ColWritten, "3");
+    ScriptedDialogs d;
+    d.saveFile(txt, "Sichern Sie die Noten");
+    d.message(Said::changed(txt), "Beides behalten");
+    d.message("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?", "Abbruch");
+    EXPECT_TRUE(e->Sichern()) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_FALSE(d.transcript.join('\n').contains("Neben der neuen Datei")) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(text("Pruefungen/Pr-Liste.txt"),
+        "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;3;;;;;;;MSA\nBerg, Ben;;;1;;;;;;;MSA\n");
+    EXPECT_TRUE(QFileInfo::exists(path("Pruefungen/Pr-Liste.bin")));
+}
+
+// The exam and Abitur windows, each holding a typed grade: their load names it, and at a quit
+// each is named by its list with what it holds unsaved; "Abbrechen" keeps the program running.
+TEST_F(OtherWindow, TheExamWindowsNameTheirListAndWhatIsUnsaved)
+{
+    struct Row {
+        const char* writer;
+        QString list, unsaved;
+    };
+    const Row rows[] = { { "SekIExamList", "Pr-Liste.txt", "schriftlich: Abel, Anna" },
+        { "WrittenAbiturList", "schrAbi-Bio.txt", "Referent: Berg, Ben" } };
+    const std::vector<Writer> all = writers();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.writer);
+        const auto w = std::find_if(all.begin(), all.end(), [&](const Writer& x) { return QString(x.name) == row.writer; });
+        ASSERT_NE(w, all.end());
+        w->open(*this);
+        w->editOwn();
+        QWidget* window = QString(row.writer) == "SekIExamList" ? static_cast<QWidget*>(NotenPrufungenSEKI::existing())
+                                                               : static_cast<QWidget*>(NotenschrAbitur::existing());
+        {
+            ScriptedDialogs d;
+            d.message("Wollen Sie wirklich neu laden?", "Abbrechen");
+            if (QString(row.writer) == "SekIExamList")
+                NotenPrufungenSEKI::existing()->LadeListe();
+            else
+                NotenschrAbitur::existing()->LadeListe();
+            EXPECT_EQ(d.pending(), 0);
+            EXPECT_EQ(d.transcript.value(0), "Wollen Sie wirklich neu laden? | Nicht gesicherte Daten gehen verloren.\n"
+                                             "Nicht gesichert:\n" + row.unsaved);
+        }
+        {
+            ScriptedDialogs d;
+            d.message("Wollen Sie das Fenster wirklich schließen?", "Abbrechen");
+            EXPECT_FALSE(App::quit());
+            EXPECT_EQ(d.pending(), 0);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(d.transcript.value(0), QString::fromUtf8("Wollen Sie das Fenster wirklich schließen? | „") + row.list
+                    + QString::fromUtf8("“: Nicht gesicherte Daten gehen verloren.\nNicht gesichert:\n") + row.unsaved);
+        }
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+        EXPECT_TRUE(window->close());
+    }
 }
 
 // The clipboard load over a typed grade names it and offers "Daten sichern", its default, which

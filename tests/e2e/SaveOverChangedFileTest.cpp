@@ -259,7 +259,7 @@ std::vector<Pair> pairs()
     classTest.name = "ClassTestListAfterOtherProgram";
     classTest.open = [](SaveOver& t) {
         const QString f = t.writeFile("Arbeiten/A1-Liste.txt", kTestList);
-        gm::GemerkteKlausurliste.clear();
+        NoteArbeit::vergessen();
         ScriptedDialogs d;
         d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
         d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
@@ -335,7 +335,6 @@ std::vector<Pair> pairs()
         Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
         gm::PfadAbitur = t.path("Abitur");
         gm::start = false;
-        CurrentCourse::leeren(false); // as a found upper-school list does first
         t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
         const QString f = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
         openWith<NotenschrAbitur>(f);
@@ -405,7 +404,7 @@ std::vector<Pair> pairs()
         gm::PfadNoten = t.path("Listen/SEKI");
         remarkFile = t.writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "alt\n");
         RemarkEditor* p = shown<RemarkEditor>();
-        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+        p->openNote({ RemarkFiles::Kind::Remark, "Berg, Anna M.", RemarkFiles::Place::current() });
         EXPECT_EQ(p->ui.TextArea1->toPlainText(), "alt");
         return remarkFile;
     };

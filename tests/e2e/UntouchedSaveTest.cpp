@@ -230,7 +230,7 @@ std::vector<Writer> writers()
             "Adam, Eva;9;9;;;;;;;;;18;E1 \nBerg, Jan;5;4;;;;;;;;;9;E4-\n",
             4,
             [](Untouched&, const QString& abs, ScriptedDialogs& d, bool saveDialog) {
-                gm::GemerkteKlausurliste.clear();
+                NoteArbeit::vergessen();
                 d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
                 d.openFile(abs, "Wählen Sie eine Liste mit einer Arbeit");
                 NoteArbeit* w = shown<NoteArbeit>();

@@ -227,7 +227,7 @@ QString typedOver(Grid* g, int row, int col, const QString& v)
 // The class-test window on the test list f, as its opening question's "Laden" loads it.
 NoteArbeit* classTestWindow(ScriptedDialogs& d, const QString& f)
 {
-    gm::GemerkteKlausurliste.clear();
+    NoteArbeit::vergessen();
     d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
     d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
     return shown<NoteArbeit>();
@@ -303,7 +303,7 @@ std::vector<Entry> entries()
         [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
             const QString course = t.writeList("Kurse/081-K Mat 1 (Ab).txt",
                 "StS;1;Klasse 8;K;1;Mathematik 1;Herr Abel;4;Di 1-4;0;;;;;;;;;", { "Adam, Eva;8a (Ab)" });
-            gm::GemerkteKlausurliste.clear();
+            NoteArbeit::vergessen();
             d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Neue Liste");
             d.openFile(course, "Wählen Sie eine Kursliste");
             NoteArbeit* w = shown<NoteArbeit>();

@@ -198,3 +198,26 @@ TEST_F(AbiturTest, TakingATickBackGivesBackTheTaskBeforeIt)
     ASSERT_TRUE(saveTo(w, file));
     EXPECT_EQ(taskFields(text("Abitur/schrAbi-Bio5.txt")), QStringList({ "", "Biologie gA Genetik", "" }));
 }
+
+// "Berechne" works out the pupils of the chosen task alone: a pupil without a task (never
+// ticked, or ticked by mistake and unticked, or ticked while no task was chosen) keeps his
+// markings, whatever his sub-task cells hold.
+TEST_F(AbiturTest, BerechneWorksOutNoPupilWithoutATask)
+{
+    const QString file = writeFile("Abitur/schrAbi-Bio5.txt", noTasks);
+    NotenschrAbitur* w = openOn(file);
+    AbiturGrid* g = w->ui.Listb;
+    clickCell(w, 2, NotenschrAbitur::ColA); // no task chosen yet: a tick without a task
+    choose(w, "Biologie gA Genetik");
+    clickCell(w, 0, NotenschrAbitur::ColA);
+    clickCell(w, 1, NotenschrAbitur::ColA);
+    clickCell(w, 1, NotenschrAbitur::ColA); // taken back
+    for (int r = 0; r < 3; ++r) {
+        for (int c : { 7, 8, 9, 10 })
+            g->setCell(r, c, "10");
+        g->setCell(r, NotenschrAbitur::ColRef, "3");
+    }
+    EXPECT_EQ(column(w, NotenschrAbitur::ColAufg), QStringList({ "Biologie gA Genetik", "", "" }));
+    w->ui.Berechne->click();
+    EXPECT_EQ(column(w, NotenschrAbitur::ColRef), QStringList({ "10", "3", "3" }));
+}

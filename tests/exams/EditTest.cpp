@@ -266,3 +266,86 @@ TEST_F(ExamTest, Picture)
     EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColYear), "E2");
     EXPECT_FALSE(w->sicher());
 }
+
+namespace
+{
+// The teacher types over a cell's text (an empty text deletes it) and leaves it with Return.
+void typeOver(NotenPrufungenSEKI* w, int row, int col, const QString& text)
+{
+    typeInto(w->ui.Listb, row, col, text);
+    keyIntoGrid(w->ui.Listb, Qt::Key_Return);
+    QApplication::processEvents();
+}
+} // namespace
+
+// A grade typed after "Gesamtnote" takes away the exam grade the grades gave before, where they
+// now give another or none; an exam grade they did not give (typed by hand) and one they still
+// give stay. The save then writes no exam grade the grades no longer give.
+TEST_F(ExamTest, AGradeTypedAfterTheExamGradeTakesTheExamGradeItNoLongerGivesAway)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        const char* exam; // the exam grade after the entry
+    } cases[] = {
+        { NotenPrufungenSEKI::ColWritten, "4", "" }, // 4 and 3: 3
+        { NotenPrufungenSEKI::ColOral, "5", "" }, // 2 and 5: 3
+        { NotenPrufungenSEKI::ColWritten, "", "" }, // the oral grade alone gives none
+        { NotenPrufungenSEKI::ColWritten, "2+", "2" }, // 2+ and 3 still give 2
+        { NotenPrufungenSEKI::ColWritten, "x", "2" }, // refused: the grade stays, so does the result
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.col << " " << c.typed);
+        const QString f = writeFile("Pruefungen/Pr-Gy.txt",
+            "Gy;10;Krs;Biologie;Xy;Pr\n"
+            "A, A;;;2;;;3;;;;SEKII;;;;;;;\n"
+            "B, B;;;3;;;4;1;;;SEKII;;;;;;;\n");
+        NotenPrufungenSEKI* w = openOn(f);
+        ExamGrid* g = w->ui.Listb;
+        w->ui.BerechneG->click();
+        ASSERT_EQ(g->Cell(0, NotenPrufungenSEKI::ColExam), "2");
+        g->setCell(1, NotenPrufungenSEKI::ColExam, "1"); // by hand: 3 and 4 do not give it
+        if (QString(c.typed) == "x")
+            d.message("Ungültige Eingabe");
+        typeOver(w, 0, c.col, c.typed);
+        EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColExam), c.exam);
+        typeOver(w, 1, NotenPrufungenSEKI::ColWritten, "4");
+        EXPECT_EQ(g->Cell(1, NotenPrufungenSEKI::ColExam), "1") << "typed by hand: it stays";
+
+        d.saveFile(f, "Sichern Sie die Noten");
+        ASSERT_TRUE(w->Sichern());
+        EXPECT_EQ(text("Pruefungen/Pr-Gy.txt").split('\n').value(1).split(';').value(7), c.exam);
+        discard(w);
+    }
+}
+
+// Task points typed after "berechnen" take away the written grade they gave before, and the exam
+// grade that written grade gave with it; points that still give the grade keep both.
+TEST_F(ExamTest, TaskPointsTypedAfterTheWrittenGradeTakeItAndTheExamGradeAway)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    d.message("Fehler :  Bewertung  Bereich I > 29"); // Dorn's 40
+    w->ui.BerechneS->click(); // Abel: 49.5 points give E4-
+    w->ui.BerechneG->click();
+    ASSERT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E4-");
+    const QString exam = g->Cell(0, NotenPrufungenSEKI::ColExam);
+    ASSERT_FALSE(exam.isEmpty());
+
+    typeOver(w, 0, NotenPrufungenSEKI::ColPoints + 3, "10.5"); // 50 points: still E4-
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E4-");
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColExam), exam);
+
+    typeOver(w, 0, NotenPrufungenSEKI::ColPoints + 3, "20"); // 59.5 points give another grade
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "");
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColExam), "");
+    // typed back: both come back
+    typeOver(w, 0, NotenPrufungenSEKI::ColPoints + 3, "10.5");
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E4-");
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColExam), exam);
+    typeOver(w, 0, NotenPrufungenSEKI::ColPoints + 3, "20");
+    d.message("Fehler :  Bewertung  Bereich I > 29");
+    w->ui.BerechneS->click();
+    EXPECT_FALSE(g->Cell(0, NotenPrufungenSEKI::ColWritten).isEmpty());
+    EXPECT_NE(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E4-");
+}

@@ -5,6 +5,7 @@
 #include "../reportgrades/ReportWindowTest.h"
 
 #include "core/Cipher.h"
+#include "core/CurrentCourse.h"
 #include "core/ExamList.h"
 #include "platform/FileIO.h"
 #include "reportgrades/NotenSEKI.h"
@@ -145,28 +146,29 @@ TEST_F(ExamTest, ControlCharacterInAnEncipheredListIsNamed)
     EXPECT_EQ(w->ui.Listb->Cell(0, 0), "Ber?g, Ann");
 }
 
-// The window keeps its list's name and folder itself: loading and saving leave the
-// program-wide name and folder another window may still name.
+// The window keeps its list's name and folder itself: the course of names its list gives names
+// that list and no course list, and a save elsewhere moves only the window's own name.
 TEST_F(ExamTest, LoadAndSaveLeaveTheProgramWideFileNameAlone)
 {
-    gm::Dateiname = "081-K Deu 1 (Xy).txt";
-    gm::Ordner = "/anderer/Ordner";
+    loadCourseList("Kurse/101-K Deu 1 (Xy).txt", "StS;1;Klasse 10;K;1;Deutsch 1;Herr Xy;4;;;;;;;;;;;",
+        { "Abel, Anna;10a" });
     NotenPrufungenSEKI* w = openOn(list(kDeu));
-    EXPECT_EQ(gm::Dateiname, "081-K Deu 1 (Xy).txt");
-    // the course of names the list gives names no course list folder
-    EXPECT_EQ(gm::Ordner, "");
+    EXPECT_EQ(CurrentCourse::datei(), "");
+    EXPECT_EQ(CurrentCourse::liste(), list(kDeu));
     d.saveFile(path("Pruefungen/Pr-Deu neu.txt"), "Sichern Sie die Noten");
     d.message("Das Abschlussziel fehlt bei Celik, Cem. Bitte ergänzen.");
     ASSERT_TRUE(w->Sichern());
     EXPECT_EQ(w->pfad(), path("Pruefungen/Pr-Deu neu.txt"));
-    EXPECT_EQ(gm::Dateiname, "081-K Deu 1 (Xy).txt");
-    EXPECT_EQ(gm::Ordner, "");
+    EXPECT_EQ(CurrentCourse::datei(), "");
+    EXPECT_EQ(CurrentCourse::liste(), list(kDeu));
 }
 
 TEST_F(ExamTest, SaveProposesTheWindowsOwnList)
 {
     NotenPrufungenSEKI* w = openOn(list(kDeu));
-    gm::Dateiname = "Pr-anderes Fenster.txt"; // another window loaded something since
+    // another window loads a course list since
+    loadCourseList("Kurse/101-K Deu 2 (Xy).txt", "StS;1;Klasse 10;K;2;Deutsch 2;Herr Xy;4;;;;;;;;;;;",
+        { "Abel, Anna;10a" });
     d.saveFile(QString(), "Sichern Sie die Noten");
     EXPECT_FALSE(w->Sichern());
     EXPECT_TRUE(

@@ -71,13 +71,13 @@ TEST_F(AbiturTest, OpeningWays)
     EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Mat.txt"));
     reopen();
 
-    // a SEK I course loaded before
+    // a SEK I course loaded before: the list handed over is read as it is, without a word
     ASSERT_TRUE(gm::LeseDaten("UTF-8", writeCourseList("Kurse/092-K Deu 1 (Xy).txt",
         "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC", { "Adam, Eva;9a" })));
     ASSERT_TRUE(gm::SEKI);
-    d.message("Die Liste ist nicht für die Oberstufe vorgesehen.");
     w = openOn(path("Abitur/schrAbi-Mat.txt"));
     EXPECT_EQ(w->ui.Listb->RowCount(), 2);
+    EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Mat.txt"));
     reopen();
 
     // a path without a file: no list, said to be gone
@@ -438,7 +438,7 @@ TEST_F(AbiturTest, EditsAreSavedAndTheProposalIsTheWindowsOwnList)
     clickCell(w, 2, 1); // Celik wrote the chosen task
     g->setCell(2, 2, "8");
     clickCell(w, 2, 0); // 1 point deducted
-    gm::Dateiname = "anderes.txt"; // another window's list
+    loadCourseList("Kurse/S3-G Bio (Xy).txt", "Gy;3;Studienstufe;G;1;Biologie 1;Frau Xy;4;;;;;;;;;;;", { "Adam, Eva;S3" }); // another window's list
     d.saveFile(path("Abitur/schrAbi-Bio.txt"), "Sichern Sie die Prüfungsnoten");
     ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(w->sicher());

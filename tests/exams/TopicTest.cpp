@@ -13,7 +13,6 @@ TEST_F(ExamTest, TopicRoundTripPlainAndEnciphered)
     ASSERT_TRUE(RemarkEditor::exists());
     RemarkEditor* p = RemarkEditor::instance();
     EXPECT_EQ(p->windowTitle(), "PoP-Thema :Abel, Anna");
-    EXPECT_EQ(gm::SchuelerName, "Abel, Anna");
     EXPECT_EQ(p->ui.TextArea1->toPlainText(), "");
     EXPECT_TRUE(p->ui.PushButton1->isVisible());
     // plain

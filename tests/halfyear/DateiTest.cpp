@@ -4,6 +4,7 @@
 
 #include "classtests/NoteArbeit.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/TestList.h"
 #include "support/WriteFaults.h"
 
@@ -54,7 +55,7 @@ TEST_F(DateiTest, LoadFillsWindowCourseAndStudentTable)
     EXPECT_EQ(gm::SchDat[2][1], "");
     EXPECT_EQ(gm::SchDat[5][1], "");
     EXPECT_EQ(gm::SchDat[5][2], "");
-    EXPECT_TRUE(gm::NotendateiName.isEmpty());
+    EXPECT_TRUE(CurrentCourse::datei().isEmpty());
     EXPECT_EQ(gm::PfadHj, QDir::toNativeSeparators(path("Halbjahr")));
     EXPECT_EQ(gm::HjDateiname, "H-Liste.txt");
 }

@@ -7,6 +7,7 @@
 #include "controls/AutoButton.h"
 #include "core/CourseLoad.h"
 #include "platform/WindowRegistry.h"
+#include "support/GridInput.h"
 #include "support/Shots.h"
 
 #include <QTextEdit>
@@ -433,4 +434,41 @@ TEST_F(HalbjahrTest, ShotWithTwentyFiveStudents)
     ASSERT_FALSE(g->Cell(1, NotenHalbjahr::Result).isEmpty());
     EXPECT_GT(bluePixels(0), 0);
     EXPECT_EQ(bluePixels(1), 0);
+}
+
+// The quit and the load of another list name the window by its list and what is unsaved in it,
+// by column and student; "Abbrechen" keeps it as it is.
+TEST_F(HalbjahrTest, TheQuitAndTheLoadNameTheListAndWhatIsUnsaved)
+{
+    NotenHalbjahr* w = openList(listFile("H-Liste.txt",
+        "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+        "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\nCem, Ali;4;4;;;;;;;;;;;;\n"
+        "Dorn, Ida;3;3;;;;;;;;;;;;\n"));
+    const auto typed = [w](int r, int c, const QString& v) {
+        typeInto(w->ui.ListBox1, r, c, v);
+        keyIntoGrid(w->ui.ListBox1, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    for (int r = 0; r < 4; ++r)
+        typed(r, 2, "1");
+    typed(1, 1, "5");
+    ASSERT_FALSE(w->sicher()) << table(w, 3).join(" / ").toStdString();
+    {
+        ScriptedDialogs d;
+        d.message(kClose, "Abbrechen");
+        EXPECT_FALSE(App::quit());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(d.transcript.value(0),
+            QString::fromUtf8("Wollen Sie das Fenster wirklich schließen? | „H-Liste.txt“: Nicht gesicherte Daten "
+                              "gehen verloren.\nNicht gesichert:\nSpalte 2 \"mdl\": 4 Schüler\nSpalte 1 \"KA 1\": "
+                              "Berg, Jan"));
+    }
+    ScriptedDialogs d;
+    d.openFile(path("Halbjahr/H-Liste.txt"), "Wählen Sie eine Datei");
+    d.message("Die Noten im Fenster sind nicht gesichert.", "Abbrechen");
+    w->Import_Action();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_TRUE(d.transcript.join('\n').contains("Nicht gesichert:\nSpalte 2 \"mdl\": 4 Schüler\nSpalte 1 \"KA 1\": Berg, Jan"))
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, 1), "5");
 }

@@ -60,25 +60,34 @@ TEST(ListTextCases, EachFileReadsAsWrittenOrShowsItsLines)
     }
 }
 
-// The Windows Latin 1 list under the pick "WindowsLatin2": read as picked, and the message
-// shows each line the pick changes as Windows Latin 1 gives it.
-TEST(ListTextCases, AWindowsLatin1ListUnderTheWindowsLatin2PickIsNamed)
+// The pick "WindowsLatin2" reads Windows Latin 1: a German Windows export reads as written
+// without a word; a Central European one is read as picked, and the message shows each line the
+// pick changes as Windows Latin 2 gives it.
+TEST(ListTextCases, TheWindowsLatin2PickReadsWindowsLatin1)
 {
-    const QByteArray bytes = Encodings::encode(
-        QString::fromUtf8("Gy;1;K;Deutsch 1;Frau Müller;4;Mo 1/2\nAdèle, Jörg;8a (Zz)\nMuñoz, Inês;8a (Zz)\n"),
-        kWin);
-    const PickedEncoding::Text t = PickedEncoding::decode(bytes, QStringLiteral("WindowsLatin2"));
+    const QString german = QString::fromUtf8(
+        "Gy;1;K;Deutsch 1;Frau Müller;4;Mo 1/2\nAdèle, Jörg;8a (Zz)\nMuñoz, Inês;8a (Zz)\n");
+    const PickedEncoding::Text t =
+        PickedEncoding::decode(Encodings::encode(german, kWin), QStringLiteral("WindowsLatin2"));
     EXPECT_EQ(t.kind, PickedEncoding::Text::Kind::Picked);
-    EXPECT_EQ(t.text, QString::fromUtf8(
-        "Gy;1;K;Deutsch 1;Frau Müller;4;Mo 1/2\nAdčle, Jörg;8a (Zz)\nMuńoz, Inęs;8a (Zz)\n"));
-    EXPECT_EQ(t.message(QStringLiteral("081-K Deu 1 (Xy).txt"), QStringLiteral("WindowsLatin2")),
+    EXPECT_EQ(t.codec, kWin);
+    EXPECT_EQ(t.text, german);
+    EXPECT_EQ(t.message(QStringLiteral("081-K Deu 1 (Xy).txt"), QStringLiteral("WindowsLatin2")), QString());
+
+    const QByteArray central = Encodings::encode(QString::fromUtf8(
+        "Gy;1;K;Deutsch 1;Frau Müller;4;Mo 1/2\nDvořák, Jiří;8a (Zz)\nWałęsa, Łucja;8a (Zz)\n"), kCentral);
+    const PickedEncoding::Text c = PickedEncoding::decode(central, QStringLiteral("WindowsLatin2"));
+    EXPECT_EQ(c.kind, PickedEncoding::Text::Kind::Picked);
+    EXPECT_EQ(c.text, QString::fromUtf8(
+        "Gy;1;K;Deutsch 1;Frau Müller;4;Mo 1/2\nDvoøák, Jiøí;8a (Zz)\nWa³êsa, £ucja;8a (Zz)\n"));
+    EXPECT_EQ(c.message(QStringLiteral("081-K Deu 1 (Xy).txt"), QStringLiteral("WindowsLatin2")),
         QString::fromUtf8(
-            "Die Datei \"081-K Deu 1 (Xy).txt\" wurde wie gewählt als Windows Latin 2 "
-            "(mitteleuropäisch) gelesen, als Windows Latin 1 gelesen passen ihre Zeichen aber "
-            "deutlich besser. Als Windows Latin 2 (mitteleuropäisch) heißt Zeile 2 \"Adčle, Jörg;8a "
-            "(Zz)\", als Windows Latin 1 hieße sie \"Adèle, Jörg;8a (Zz)\". Zeile 3 heißt \"Muńoz, "
-            "Inęs;8a (Zz)\", als Windows Latin 1 hieße sie \"Muñoz, Inês;8a (Zz)\". Bitte prüfen Sie "
-            "die gewählte Codierung."));
+            "Die Datei \"081-K Deu 1 (Xy).txt\" wurde wie gewählt als Windows Latin 1 gelesen, als "
+            "Windows Latin 2 (mitteleuropäisch) gelesen passen ihre Zeichen aber deutlich besser. "
+            "Als Windows Latin 1 heißt Zeile 2 \"Dvoøák, Jiøí;8a (Zz)\", als Windows Latin 2 "
+            "(mitteleuropäisch) hieße sie \"Dvořák, Jiří;8a (Zz)\". Zeile 3 heißt \"Wa³êsa, "
+            "£ucja;8a (Zz)\", als Windows Latin 2 (mitteleuropäisch) hieße sie \"Wałęsa, Łucja;8a "
+            "(Zz)\". Bitte prüfen Sie die gewählte Codierung."));
 }
 
 // A UTF-8 list with a Greek letter is read as UTF-8 under the pick "MacRoman" and says so.

@@ -88,9 +88,10 @@ TEST(ListTextCorpus, EveryLineReadsBackOrIsNamed)
             // a pick the file is not written in: the lines whose reading stays close to the
             // pick's (Giosuè in Windows Latin 1 is Giosuč in Windows Latin 2) go unnamed
             int allowed = 0;
-            if (encoding == QLatin1String("windows-1252") && (!qstrcmp(pick, "WindowsLatin2") || !qstrcmp(pick, "MacRoman")))
+            // ("WindowsLatin2" reads Windows Latin 1, as every pick beginning "Win")
+            if (encoding == QLatin1String("windows-1252") && !qstrcmp(pick, "MacRoman"))
                 allowed = 3;
-            if (encoding == QLatin1String("windows-1250") && (!qstrcmp(pick, "WindowsLatin1") || !qstrcmp(pick, "MacRoman")))
+            if (encoding == QLatin1String("windows-1250") && qstrcmp(pick, "") && qstrcmp(pick, "UTF-8"))
                 allowed = 32;
             EXPECT_LE(f.lines - f.exact - f.named, allowed);
         }

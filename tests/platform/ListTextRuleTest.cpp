@@ -457,6 +457,9 @@ TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
          "gelesen hieße Zeile 1 \""},
         {"Vietnamese ễ, or Windows Latin 1 á»…", "Ol\xE1\xBB\x85 ja", QString::fromUtf8("Olễ ja"),
          "Als Windows Latin 1 gelesen hieße Zeile 1 \"Olá»… ja\" statt \"Olễ ja\"."},
+        // ꞗ (EA 9E 97), a letter of Latin Extended-D no name is written with, is Mac Roman Íûó
+        {"a letter of Latin Extended-D alone, or Mac Roman Íûó", "\xEA\x9E\x97", QString::fromUtf8("ꞗ"),
+         "Als Mac Roman gelesen hieße Zeile 1 \"Íûó\" statt \"ꞗ\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,6 +550,9 @@ TEST(ListTextRule, CodePageLettersWrittenInUtf8ReadBackAsWritten)
     const char* const lines[] = {
         "Bewertungseckpunkte T;-5;abc;1e30º8ng;n[2:120xz√“ BeĞΩΩΩΩΩΩΩøB\x7f¬eerĞùú;‘ûùúx;-5\n",
         "202024;GrˇˇˇˇˇˇˇˇœÕ İßTERN;3;6\n2025;osteˇrn;1;2\n",
+        // a whole 8-bit reading would turn these fields too
+        "Bewertungseckpunkte T;90;80x;-5;abc;1e30º8ng;n[2:120scsux8\n",
+        "k 3;;50:5]0;;Grˇn;450:5]0;;Grˇn;Mo 1/2,Do 1-3\n",
     };
     for (const char* l : lines) {
         SCOPED_TRACE(l);
@@ -554,4 +560,27 @@ TEST(ListTextRule, CodePageLettersWrittenInUtf8ReadBackAsWritten)
         EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
         EXPECT_EQ(t.text, QString::fromUtf8(l));
     }
+}
+
+// Every character a code page gives, written in UTF-8 in a word, between digits, twice or
+// alone in a field of a line, reads back as written.
+TEST(ListTextRule, EveryCodePageCharacterWrittenInUtf8ReadsBackAsWritten)
+{
+    const char* const around[] = {"Gr%1n", "1e30%18ng", "%1%1", "x;%1;y", "A%1b;M\u00fcller"};
+    QStringList turned;
+    for (const QString& page : {kWin, kMac, kCentral}) {
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const QString c = Encodings::decode(QByteArray(1, char(byte)), page);
+            if (c.size() != 1 || c[0].category() == QChar::Other_Control
+                || c[0] == QChar::ReplacementCharacter)
+                continue;
+            for (const char* a : around) {
+                const QString text = QString::fromUtf8(a).arg(c) + u'\n';
+                const Encodings::ListText t = Encodings::decodeList(text.toUtf8());
+                if (t.text != text && turned.size() < 20)
+                    turned << text.trimmed() + QStringLiteral(" -> ") + t.text.trimmed();
+            }
+        }
+    }
+    EXPECT_EQ(turned, QStringList());
 }

@@ -369,6 +369,44 @@ TEST_F(Snippets, FilesNotInUtf8)
     }
 }
 
+// A snippet file not in UTF-8 names the line of the first snippet so read: the palette's own
+// file is written in UTF-8 by the next save, another file loaded into the palette is not.
+TEST_F(Snippets, AFileNotInUtf8NamesTheLineOfTheFirstSnippetSoRead)
+{
+    const QByteArray file = "(1: Elternabend)Bitte kommen\n(2: Ferien)Sch\xF6ne Ferien\n";
+    storeFile(file);
+    Druckeinstellung* pal = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message("nicht in UTF-8");
+        pal = Druckeinstellung::instance();
+        ASSERT_EQ(d.messages().size(), 1);
+        EXPECT_EQ(d.messages().first(),
+            QString::fromUtf8("Die Datei \"Zusatztexte.txt\" ist nicht in UTF-8 geschrieben. Sie "
+                              "wurde als Windows Latin 1 gelesen; beim nächsten Sichern wird sie in "
+                              "UTF-8 geschrieben. Betroffen: Zeile 2. Der erste so gelesene Zusatztext "
+                              "steht in Zeile 2: \"(2: Ferien)Schöne Ferien\"; bitte prüfen Sie vor "
+                              "dem Sichern, ob er stimmt. Als Mac Roman gelesen hieße Zeile 2 \"(2: "
+                              "Ferien)Schˆne Ferien\" statt \"(2: Ferien)Schöne Ferien\"."));
+    }
+    const QString other = writeFile("Vorlagen.txt", file);
+    {
+        ScriptedDialogs d;
+        d.openFile(other);
+        d.message("nicht in UTF-8");
+        QTest::mouseClick(pal->ui.BevelButton2, Qt::LeftButton);
+        ASSERT_EQ(d.messages().size(), 1);
+        EXPECT_EQ(d.messages().first(),
+            QString::fromUtf8("Die Datei \"Vorlagen.txt\" ist nicht in UTF-8 geschrieben. Sie wurde "
+                              "als Windows Latin 1 gelesen; gesichert wurde nichts. Betroffen: Zeile 2. "
+                              "Der erste so gelesene Zusatztext steht in Zeile 2: \"(2: Ferien)Schöne "
+                              "Ferien\"; bitte prüfen Sie, ob er stimmt. Als Mac Roman gelesen hieße "
+                              "Zeile 2 \"(2: Ferien)Schˆne Ferien\" statt \"(2: Ferien)Schöne "
+                              "Ferien\"."));
+    }
+    EXPECT_EQ(readFile("Vorlagen.txt"), file);
+}
+
 TEST_F(Snippets, NumbersOutsideTheRowsAreRefusedWhateverTheirSize)
 {
     Druckeinstellung* pal = Druckeinstellung::instance();
@@ -425,7 +463,7 @@ TEST_F(Snippets, AFileChangedSinceReadingIsNotReplacedUnasked)
         ASSERT_EQ(d.transcript.size(), 1);
         EXPECT_TRUE(d.transcript[0].contains("Seit dieses Fenster die Zusatztexte gelesen hat, wurde in der Datei "
                                              "geändert:\nZusatztext (3: Wandertag): in der Datei neu; beim Ersetzen "
-                                             "fehlt er\nMit \"Abbrechen\""))
+                                             "fehlt er\nMit \"Beides behalten\""))
             << qPrintable(d.transcript[0]);
         EXPECT_FALSE(d.transcript[0].contains("Elternabend")) << qPrintable(d.transcript[0]);
     }
@@ -453,7 +491,7 @@ TEST_F(Snippets, AFileChangedSinceReadingIsNotReplacedUnasked)
         d.message("wurde geändert", "Abbrechen");
         save(pal, "3: Mehr", "Mehr Text");
         ASSERT_EQ(d.transcript.size(), 1);
-        EXPECT_TRUE(d.transcript[0].contains("geändert:\n" + c.named + "\nMit")) << qPrintable(d.transcript[0]);
+        EXPECT_TRUE(d.transcript[0].contains("geändert:\n" + c.named + "\nMit \"Beides behalten\"")) << qPrintable(d.transcript[0]);
         EXPECT_EQ(readFile("Listen_Vorlagen/Zusatztexte.txt"), c.theirs);
     }
     {

@@ -94,33 +94,47 @@ TEST_F(RulesTest, GradeCheckNormalisesReportsAndClearsMarks)
 
 TEST_F(RulesTest, WeightWarningNamesTheFirstUnweightedEntryInRowOrder)
 {
+    const Choice hj1 { Target::Hj1, false, YearSource::None };
+    const Choice hj2 { Target::Hj2, false, YearSource::None };
+    const Choice allem { Target::Jahr, false, YearSource::ausallem };
     struct Case {
         QString gewichtS, gewichtS2;
         int hj;
+        Choice choice;
         std::vector<Row> rows;
         QString expect; // "" for no warning
     } cases[] = {
-        { "50:50", "", 2, { {}, {}, { { 7, "3" } } }, "Im 1. Hj sind in der Spalte s3 Noten" },
-        { "50:50", "", 2, { { { 8, "3" } }, {}, { { 7, "3" } } },
+        { "50:50", "", 2, hj1, { {}, {}, { { 7, "3" } } }, "Im 1. Hj sind in der Spalte s3 Noten" },
+        { "50:50", "", 2, hj1, { { { 8, "3" } }, {}, { { 7, "3" } } },
             "Im 1. Hj sind in der Spalte s4 Noten" },
-        { "", "", 2, { { { 5, "1" }, { 6, "1" }, { 7, "1" }, { 8, "1" } } }, "" },
-        { "100", "", 2, { { { 6, "nb" } } }, "Im 1. Hj sind in der Spalte s2 Noten" },
-        { "40:60:", "", 2, { { { 7, "2" } } }, "" },
-        { "40:60:", "", 2, { { { 8, "2" } } }, "Im 1. Hj sind in der Spalte s4 Noten" },
-        { "30:70", "30:70", 2, { { { 18, "2" } } }, "Im 2. Hj sind in der Spalte s3 Noten" },
-        { "30:70", "30:70", 1, { { { 18, "2" } } }, "" }, // half-year 2 weighting not offered
-        { "50:50", "50:50", 2, { { { 19, "2" } }, { { 8, "2" } } },
+        { "", "", 2, hj1, { { { 5, "1" }, { 6, "1" }, { 7, "1" }, { 8, "1" } } }, "" },
+        { "100", "", 2, hj1, { { { 6, "nb" } } }, "Im 1. Hj sind in der Spalte s2 Noten" },
+        { "40:60:", "", 2, hj1, { { { 7, "2" } } }, "" },
+        { "40:60:", "", 2, hj1, { { { 8, "2" } } }, "Im 1. Hj sind in der Spalte s4 Noten" },
+        // one weight that is a share of 100 weighs that many columns
+        { "50", "", 2, hj1, { { { 6, "2" } } }, "" },
+        { "50", "", 2, hj1, { { { 7, "2" } } }, "Im 1. Hj sind in der Spalte s3 Noten" },
+        { "30:70", "30:70", 2, hj2, { { { 18, "2" } } }, "Im 2. Hj sind in der Spalte s3 Noten" },
+        { "30:70", "30:70", 1, hj2, { { { 18, "2" } } }, "" }, // half-year 2 weighting not offered
+        { "50:50", "50:50", 2, allem, { { { 19, "2" } }, { { 8, "2" } } },
             "Im 1. Hj sind in der Spalte s4 Noten" },
+        { "50:50", "50:50", 2, { Target::Jahr, false, YearSource::ausallem1 }, { { { 19, "2" } } },
+            "Im 2. Hj sind in der Spalte s4 Noten" },
+        // a weighting the run does not read is not judged
+        { "50:50", "", 2, hj2, { { { 7, "2" } } }, "" },
+        { "50:50", "50:50", 2, hj1, { { { 19, "2" } } }, "" },
+        { "50:50", "", 2, { Target::Hj1, true, YearSource::None }, { { { 7, "2" } } }, "" },
+        { "50:50", "", 2, { Target::Jahr, false, YearSource::ausHj12 }, { { { 7, "2" } } }, "" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.gewichtS + "|" + c.gewichtS2).toStdString());
+        SCOPED_TRACE((c.gewichtS + "|" + c.gewichtS2 + "|" + QString::number(int(c.choice.target))).toStdString());
         ScriptedDialogs d;
         if (!c.expect.isEmpty())
             d.message(c.expect);
         MemoryGradeTable t = makeTable(kSeki, c.rows);
         ReportRules r(
             t, kSeki, sekiMode("Gy", "08", c.hj), weights("40:60", c.gewichtS, c.gewichtS2));
-        r.Notenkontrolle();
+        r.Notenkontrolle(c.choice);
         EXPECT_EQ(d.messages().size(), c.expect.isEmpty() ? 0 : 1);
         if (!c.expect.isEmpty()) {
             EXPECT_TRUE(d.messages()[0].endsWith(" Noten eingetragen, aber die Gewichtung fehlt."));

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -805,4 +806,140 @@ TEST_F(SekiWindowTest, AListWithoutStudentsShowsItsCourseDataAndSaysSo)
     EXPECT_EQ(w->ui.Kursname->text(), "Deutsch 1");
     EXPECT_EQ(w->datei(), file);
     EXPECT_TRUE(w->sicher());
+}
+
+// A class-9 Deutsch list in half-year 2 whose half-year 1 holds two written grades and the
+// weighting "50": one weight that stands for each of two written columns. The half-year 2
+// proposal does not judge half-year 1's weighting, and the year from all written grades counts
+// both of its columns at 50.
+TEST_F(SekiWindowTest, TheWeightingOfTheListIsJudgedAsItHoldsItAndOnlyWhereTheRunReadsIt)
+{
+    struct Case {
+        const char* kind; // header field 18: the entry target and source read
+        int column; // the proposed cell
+        const char* proposed;
+    } cases[] = {
+        // half-year 2: S2 of 2 and 4 is 3, with M2 3 at 40:60 the half-year grade is 3
+        { "21", 22, "3 " },
+        // the year from all written grades: 2 and 4 of half-year 1 at 50 each, 2 and 4 of
+        // half-year 2 at 25 each give 8 (3); with M1 2 and M2 3 at 40:60 the year grade is 3+
+        { "33", 23, "3+" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString file = list("092-K Deu 1 (Xy).txt",
+            QStringLiteral("Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;50;;40:60;;;;;%1;ABC").arg(c.kind),
+            { studentLine("Adler, Ben", { { 7, "2" }, { 8, "4" }, { 11, "3" }, { 12, "2" }, { 13, "2" },
+                                            { 18, "2" }, { 19, "4" }, { 23, "3" } }) });
+        NotenSEKI* w = openWith(file);
+        ASSERT_EQ(w->ui.gewichtS->text(), "50");
+        {
+            ScriptedDialogs d;
+            w->ui.Vorschlag->click();
+            EXPECT_EQ(d.transcript, QStringList()) << "no message: every written grade has its weight";
+        }
+        EXPECT_EQ(w->ui.Listb->text(0, c.column), c.proposed);
+        reportwindow::close<NotenSEKI>();
+    }
+}
+
+// The total of year and exam grade stands only while they give it: a year or exam grade typed
+// or imported after the proposal that gives another total takes it away; a total they did not
+// give stays.
+TEST_F(SekiWindowTest, AYearOrExamGradeChangedAfterTheProposalTakesTheTotalItGaveAway)
+{
+    struct Case {
+        int col;
+        const char* typed; // empty: the exam list's grade is imported instead
+        const char* total; // the total after it
+    } cases[] = {
+        { 24, "E1", "" },
+        { 23, "E1", "" },
+        { 23, "", "" }, // the year grade deleted: no total
+        { 24, nullptr, "" }, // the exam list gives Adler E2
+    };
+    // Mathematik is an exam subject of class 9 at a Stadtteilschule
+    const QStringList subjects = gm::Faecher;
+    gm::Faecher[1] = QStringLiteral("Mathematik");
+    const auto restore = qScopeGuard([subjects] { gm::Faecher = subjects; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.col << " " << (c.typed ? c.typed : "import"));
+        // class 9 at a Stadtteilschule: the exam columns; the year is half-year 2's grade
+        const QString file = list("092-K Mat 1 (Xy).txt", "StS;2;092;K;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;30;ABC",
+            { studentLine("Adler, Ben", { { 24, "G3" }, { 27, "G2" } }),
+                studentLine("Celik, Ece", { { 24, "G3" }, { 27, "G2" } }) });
+        NotenSEKI* w = openWith(file);
+        SekiGrid* g = w->ui.Listb;
+        ASSERT_EQ(g->columnCount(), 26);
+        ASSERT_TRUE(w->ui.gleichHj2->isChecked());
+        {
+            ScriptedDialogs d;
+            w->ui.Vorschlag->click();
+        }
+        ASSERT_EQ(g->text(0, 23), "G3");
+        const QString total = g->text(0, 25);
+        ASSERT_FALSE(total.isEmpty());
+        g->setText(1, 25, "E1"); // not what G3 and G2 give: it stays
+        {
+            ScriptedDialogs d;
+            if (c.typed) {
+                typeInto(w, 0, c.col, c.typed, Qt::Key_Return);
+                typeInto(w, 1, c.col, c.typed, Qt::Key_Return);
+            } else {
+                w->AutoButton8_Action();
+                d.openFile(writeFile("SEK I/Pr-091-K Mat 1 (Xy).txt",
+                               "StS;09;K;Mathematik 1;Frau Xy;Pr\nAdler, Ben;;;;;;;E2;\nCelik, Ece;;;;;;;E2;\n"),
+                    "Wählen Sie die Datei mit den Prüfungsnoten");
+                w->impor2_Action();
+                ASSERT_EQ(g->text(0, 24), "E2");
+            }
+        }
+        EXPECT_EQ(g->text(0, 25), c.total);
+        EXPECT_EQ(g->text(1, 25), "E1");
+        reportwindow::close<NotenSEKI>();
+    }
+}
+
+// A grade typed after "Notenvorschlag" takes away the written mean S and the half-year grade
+// the row's grades gave before, where they now give another; a result they still give, and one
+// typed by hand, stays.
+TEST_F(SekiWindowTest, AGradeTypedAfterTheProposalTakesTheResultsItNoLongerGivesAway)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        bool sStays, gradeStays;
+    } cases[] = {
+        { 5, "1", false, false }, // 1 and 4 give S 2-, with M 3 the grade 3+
+        { 5, "2+", false, true }, // 2+ and 4 give S 3+, with M 3 still the grade 3
+        { 10, "1", true, false }, // S 3 and M 1 give 2+
+        { 6, "", false, false }, // s1 alone gives S 2 and the grade 3+
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.col << " " << c.typed);
+        // class 8 at a Gymnasium, half-year 1 from all partial grades
+        const QString file = list("081-K Deu 1 (Xy).txt", "Gy;1;081;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;11;ABC",
+            { studentLine("Adler, Ben", { { 7, "2" }, { 8, "4" }, { 12, "3" } }),
+                studentLine("Celik, Ece", { { 7, "2" }, { 8, "4" }, { 12, "3" } }) });
+        NotenSEKI* w = openWith(file);
+        SekiGrid* g = w->ui.Listb;
+        {
+            ScriptedDialogs d;
+            w->ui.Vorschlag->click();
+            EXPECT_EQ(d.transcript, QStringList());
+        }
+        const QString S = g->text(0, 9), grade = g->text(0, 11);
+        ASSERT_EQ(S.trimmed(), "3");
+        ASSERT_EQ(grade.trimmed(), "3");
+        {
+            ScriptedDialogs d;
+            typeInto(w, 1, 11, "1", Qt::Key_Return); // Celik's grade by hand
+            typeInto(w, 0, c.col, c.typed, Qt::Key_Return);
+            typeInto(w, 1, c.col, c.typed, Qt::Key_Return);
+        }
+        EXPECT_EQ(g->text(0, 9), c.sStays ? S : QString());
+        EXPECT_EQ(g->text(0, 11), c.gradeStays ? grade : QString());
+        EXPECT_EQ(g->text(1, 11), "1") << "typed by hand: it stays";
+        reportwindow::close<NotenSEKI>();
+    }
 }

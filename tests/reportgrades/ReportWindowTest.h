@@ -30,11 +30,12 @@ inline QString studentLine(int count, const QString& klasse, const QString& name
     return f.join(u';');
 }
 
-// The window as a found list opens it: no course loaded, built on the list file (none: it asks
-// for one).
+// The window as a found list opens it: built on the list file, which it reads whatever course is
+// loaded (none: with no course loaded it asks for one).
 template <class W> W* openWith(const QString& file)
 {
-    CurrentCourse::leeren();
+    if (file.isEmpty())
+        CurrentCourse::leeren();
     W* w = W::instanceWith(file);
     w->show();
     QApplication::processEvents();

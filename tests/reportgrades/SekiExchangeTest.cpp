@@ -6,6 +6,7 @@
 
 #include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
+#include "core/CurrentCourse.h"
 #include "core/ExamList.h"
 #include "platform/PageSetupText.h"
 #include "printing/Drucken.h"
@@ -99,7 +100,7 @@ TEST_F(SekiExchangeTest, ClipboardRoundTripGoesThroughTheRowTags)
     EXPECT_EQ((QList<QStringList> { rowOf(g, 0), rowOf(g, 1), rowOf(g, 2) }), before);
     EXPECT_EQ(w->ui.gewicht->text(), "40:60");
     EXPECT_FALSE(w->sicher());
-    EXPECT_TRUE(gm::clipIn);
+    EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Zwischenablage);
     EXPECT_TRUE(w->kurs().SEKI) << "header field 3 names class 9";
     EXPECT_EQ(w->kurs().StufeKurz, "09") << "the stage code of header field 3 is kept";
     EXPECT_EQ(w->kurs().stufe, "Klasse 9");
@@ -207,7 +208,7 @@ TEST_F(SekiExchangeTest, AFileLoadAsksOverUnsavedGradesAndAListWithoutStudentsEm
     EXPECT_EQ(w->ui.Listb->rowCount(), 0);
     EXPECT_EQ(w->ui.Kursname->text(), "Deutsch 2");
     EXPECT_TRUE(w->sicher());
-    EXPECT_FALSE(gm::clipIn);
+    EXPECT_NE(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Zwischenablage);
 }
 
 TEST_F(SekiExchangeTest, TestListGradesGoIntoTheHighestTickedColumn)
@@ -609,4 +610,29 @@ TEST_F(SekiExchangeTest, TheButtonsRunTheirActions)
     press(w->ui.Vorschau);
     PrintPreview::setShowHook({});
     EXPECT_EQ(previews, 1);
+}
+
+// A test list's grade imported after "Notenvorschlag" takes away the S and the half-year grade
+// the row's grades gave and no longer give, as a typed grade does.
+TEST_F(SekiExchangeTest, AnImportedTestGradeTakesTheResultsItNoLongerGivesAway)
+{
+    NotenSEKI* w = open();
+    SekiGrid* g = w->ui.Listb;
+    ASSERT_EQ(g->text(0, 5), "G2");
+    g->setText(0, 10, "G3");
+    ASSERT_TRUE(w->ui.Radio1[0]->isChecked());
+    {
+        ScriptedDialogs d;
+        w->ui.Vorschlag->click();
+    }
+    ASSERT_EQ(g->text(0, 9).trimmed(), "G2");
+    ASSERT_FALSE(g->text(0, 11).isEmpty());
+    w->AutoButton8_Action();
+    w->ui.Check[0]->setChecked(true);
+    ScriptedDialogs d;
+    d.openFile(fixture("A1-091-K Mat 1 (Xy).txt"), "Wählen Sie die Klausurdatei mit den Noten");
+    w->BevelButton1_Action();
+    ASSERT_EQ(g->text(0, 5), "G3");
+    EXPECT_EQ(g->text(0, 9), "");
+    EXPECT_EQ(g->text(0, 11), "");
 }

@@ -261,8 +261,9 @@ TEST_F(StudienstTest, AnEditAfterTheHalfYearImportIsWhatTheSaveWrites)
     d.saveFile(file, "Sichern Sie die Datei");
     ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(w->sicher());
+    // the S of 12 the import gave is no longer what 13 gives: it goes
     EXPECT_TRUE(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt"))
-                    .contains("Berg, Ann;S1 (Cd);y3;4;0;;13;nb;;;12;11;10;2;g15"))
+                    .contains("Berg, Ann;S1 (Cd);y3;4;0;;13;nb;;;;11;10;2;g15"))
         << readFile("Kurse/S1-K Bio 2 (Xy).txt").toStdString();
 }
 

@@ -53,7 +53,6 @@ protected:
     // Opens the window on that file, as a found list does.
     NotenStudienst* openOn(const QString& file)
     {
-        CurrentCourse::leeren();
         NotenStudienst* w = NotenStudienst::instanceWith(file);
         w->show();
         QApplication::processEvents();

@@ -487,7 +487,6 @@ TEST_F(StudienstTest, RegisteredWindowOpensAFoundListAndComesToTheFront)
 {
     registerWindow_NotenStudienst();
     const QString file = courseFile(threeWithGap());
-    CurrentCourse::leeren(false); // as the double-click on a found list does first
     ASSERT_TRUE(WindowRegistry::has("NotenStudienst"));
     ASSERT_TRUE(WindowRegistry::openFile("NotenStudienst", file));
     ASSERT_TRUE(NotenStudienst::exists());
@@ -502,4 +501,26 @@ TEST_F(StudienstTest, RegisteredWindowOpensAFoundListAndComesToTheFront)
     EXPECT_EQ(NotenStudienst::existing(), w);
     EXPECT_EQ(w->loadedPath(), file);
     EXPECT_EQ(w->ui.Listb->text(0, 11), "3");
+}
+
+// Points typed after "Notenvorschlag" take away the S and the total they gave before, where they
+// now give others.
+TEST_F(StudienstTest, PointsTypedAfterTheProposalTakeTheResultsTheyNoLongerGiveAway)
+{
+    // schr 1 10 and schr 2 12 give S 11; with M 9 at 40:60 the total is 10
+    NotenStudienst* w = openOn(courseFile({ "Dahl, Ida;S1 (Ab);;;;;10;12;;;;9;;;" }));
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Vorschlag, Qt::LeftButton);
+    }
+    ASSERT_EQ(w->ui.Listb->text(0, 9), "11");
+    ASSERT_EQ(w->ui.Listb->text(0, 11), "10");
+    {
+        ScriptedDialogs d;
+        typeInto(w->ui.Listb, 0, 5, "4"); // S 8, total 9
+        key(w, Qt::Key_Return);
+    }
+    EXPECT_EQ(w->ui.Listb->text(0, 5), "4");
+    EXPECT_EQ(w->ui.Listb->text(0, 9), "");
+    EXPECT_EQ(w->ui.Listb->text(0, 11), "");
 }

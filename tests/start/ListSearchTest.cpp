@@ -255,6 +255,7 @@ TEST_F(FoundListTest, EachKindOfListOpensItsWindowWithTheFile)
         const QString name = QString::fromUtf8(row.name);
         Grid* g = row.list == 1 ? w->ui.Listbox1 : w->ui.Listbox2;
         choose(g, name);
+        const int loaded = globalsModule::KGroesse;
         const quint64 before = ShownCourse::stand();
         if (row.list == 1)
             w->Listbox1_DoubleClick();
@@ -262,9 +263,10 @@ TEST_F(FoundListTest, EachKindOfListOpensItsWindowWithTheFile)
             w->Listbox2_DoubleClick();
         RecordedWindow& rec = *windows[QString::fromLatin1(row.window)];
         EXPECT_EQ(rec.files, QStringList{found(name)}) << row.name;
-        EXPECT_EQ(rec.kGroesse, 0) << row.name;
-        EXPECT_GT(ShownCourse::stand(), before) << row.name; // the dropped course counts
-        EXPECT_EQ(rec.seki, row.seki) << row.name;
+        // the window reads the list itself: the course loaded stays until it does
+        EXPECT_EQ(rec.kGroesse, loaded) << row.name;
+        EXPECT_EQ(rec.seki, !row.seki) << row.name;
+        EXPECT_EQ(ShownCourse::stand(), before) << row.name;
         for (auto& [n, other] : windows) {
             if (n != QString::fromLatin1(row.window)) {
                 EXPECT_EQ(other->opens, 0) << row.name << " opened " << n.toStdString();

@@ -68,7 +68,6 @@ template <class W> W* shownQuietly()
 // test's.
 template <class W> W* openWith(const QString& file, bool quiet = false)
 {
-    CurrentCourse::leeren();
     if (!quiet)
         return shownOn<W>(file);
     ScriptedDialogs told;
@@ -307,8 +306,7 @@ inline void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
         m_otherBytes = readFile(m_other);
         ScriptedDialogs d;
         d.allowAnyMessage();
-        // opened from the start window's list chooser, which lets the course go first
-        CurrentCourse::leeren();
+        // opened from the start window's list chooser
         NotenPrufungenSEKI::instanceWith(path(m_other))->show();
         QApplication::processEvents();
     } else {
@@ -330,7 +328,7 @@ inline void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
             QStringList({ exam ? "Mathematik" : "Biologie", exam ? "2" : "", "", "", "", "", "", "", "" }))
             << nameOf(way);
         EXPECT_EQ(gm::WoSt, 0) << nameOf(way);
-        EXPECT_TRUE(gm::NotendateiName.isEmpty()) << nameOf(way);
+        EXPECT_TRUE(CurrentCourse::datei().isEmpty()) << nameOf(way);
         for (int i = gm::KGroesse + 1; i < gm::SchDatRows; ++i)
             EXPECT_TRUE(gm::SchDat[i].join("").isEmpty()) << nameOf(way) << ": row " << i;
     }

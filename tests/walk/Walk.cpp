@@ -3,7 +3,8 @@
 // random answers to every dialog. Fails on a crash (the sanitizers' report or a signal), a step
 // that hangs, a Qt warning of a widget used after its deletion or an editor of another view,
 // a file written outside the program folder, a value typed into a cell and left open that a
-// close, a load or the quit drops without a word (openEdit), a list file written with a value outside its
+// close, a load or the quit drops without a word or that is still open when the close or
+// replace question comes (openEdit), a list file written with a value outside its
 // kind, a replacement character or in a form its own reader refuses (WalkOracle), a save over
 // a list of the same course that rewrote a line whose values it did not change, cut a value (also
 // by writing a line back as the window read it, unless the teacher let the step replace the list
@@ -91,6 +92,9 @@ int g_done = 0; // steps taken
 QSet<QString> g_asked, g_chosen;
 bool g_askedAll = false;
 QStringList g_said; // the text of every message shown, in order
+// The grid whose cell an openEdit step typed into while that step closes its window or presses
+// its load button: the close or replace question may come only once its edit was ended.
+QPointer<Grid> g_openEdit;
 
 int pick(int n) { return n <= 1 ? 0 : int(g_rand.bounded(quint32(n))); }
 
@@ -186,6 +190,9 @@ public:
         const int n = std::max<int>(1, int(r.buttons.size()));
         const int b = pick(n);
         g_said << r.text + u'|' + r.explanation;
+        if (g_openEdit && g_openEdit->isEditing() && r.buttons.contains(QStringLiteral("Daten sichern")))
+            fail(QStringLiteral("the question \"%1\" came while the value typed into a cell was still open")
+                     .arg(r.text.left(80)));
         log(QStringLiteral("  message \"%1\" -> %2")
                 .arg(r.text.left(80), r.buttons.isEmpty() ? QStringLiteral("OK") : r.buttons[b]));
         if (r.buttons.value(b) == QLatin1String("Ersetzen")) {
@@ -565,14 +572,17 @@ void openEdit()
     const int a = pick(load && usable(load) ? 3 : 2);
     if (a == 0) {
         log(QStringLiteral("open edit: close %1").arg(QString::fromLatin1(window->metaObject()->className())));
+        g_openEdit = g;
         window->close();
     } else if (a == 1) {
         log(QStringLiteral("open edit: quit"));
         App::quit();
     } else {
         log(QStringLiteral("open edit: load button %1").arg(nameOf(load)));
+        g_openEdit = g;
         QTest::mouseClick(load, Qt::LeftButton, {}, load->rect().center());
     }
+    g_openEdit = nullptr;
     const bool shows = win && win->isVisible() && g
         && ((g->isEditing() && g->ActiveEditor()->text() == typed)
             || (row < g->RowCount() && col < g->ColumnCount() && g->Cell(row, col) == typed));
