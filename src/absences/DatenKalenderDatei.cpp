@@ -102,7 +102,7 @@ void DatenKalender::AnderesSpeichern_Action()
         return;
     }
     m_exported.removeIf([&](const FileStamp& s) { return s.isFile(path); });
-    m_exported << FileStamp::of(path);
+    m_exported << FileStamp::ofBytes(path, r.written);
     m_exportedText.insert(path, text);
 }
 

@@ -102,7 +102,7 @@ void DatenKalender::FerienSpeichern1_Action()
         return;
     }
     m_feriendat = *lines;
-    m_ferienRead = FileStamp::of(HolidayFile::path());
+    m_ferienRead = FileStamp::ofBytes(HolidayFile::path(), r.written);
     m_ferienShown = ferienTyped();
     FerienEintragen();
 }

@@ -353,7 +353,7 @@ void FehlzeitenEingabe::export_Action()
                         r.message);
         return;
     }
-    m_exported.insert(path, {FileStamp::of(path), text});
+    m_exported.insert(path, {FileStamp::ofBytes(path, r.written), text});
     // The export file is no course list: the program-wide course keeps its own file.
 }
 
@@ -603,14 +603,15 @@ bool FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan,
     const bool wideIsFile = wide.isFile(file) && wide.unchanged();
     const bool ownIsFile = m_shown.gelesen.isFile(file) && m_shown.gelesen.unchanged();
     QString why;
-    if (!timetableResultOk(TimetableFile::write(file, plan, read, &why), file, why))
+    QByteArray bytes;
+    if (!timetableResultOk(TimetableFile::write(file, plan, read, &why, &bytes), file, why))
         return false;
-    const FileStamp written = FileStamp::of(file);
+    const FileStamp written = FileStamp::ofBytes(file, bytes);
     if (wideIsFile) {
-        // The program-wide course becomes the file as it reads back now (its header line too).
+        // The program-wide course becomes what was written (its header line too).
         Kurs k = Kurs::fromGlobals();
         k.StuPlan = plan;
-        const CourseList::Zurueck back = CourseList::zurueckGelesen(file, k);
+        const CourseList::Zurueck back = CourseList::zurueckGelesen(file, bytes, k);
         CurrentCourse::gesichert(back.kurs, file, back.stamp);
     }
     if (m_shown.gelesen.isFile(file)) {

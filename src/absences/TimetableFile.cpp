@@ -91,7 +91,8 @@ Result lies(const QString& file, Liste& l)
     return Result::Written;
 }
 
-Result write(const QString& file, const QString& stuPlan, const FileStamp& gelesen, QString* message)
+Result write(const QString& file, const QString& stuPlan, const FileStamp& gelesen, QString* message,
+             QByteArray* written)
 {
     QString text;
     bool hasBom = false;
@@ -110,6 +111,8 @@ Result write(const QString& file, const QString& stuPlan, const FileStamp& geles
             *message = r.message;
         return Result::WriteFailed;
     }
+    if (written)
+        *written = r.written;
     return Result::Written;
 }
 

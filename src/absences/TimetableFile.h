@@ -23,9 +23,10 @@ struct Liste {
 Result lies(const QString& file, Liste& l);
 // Writes stuPlan into field 9 of the file read as `gelesen`; Changed when the file is no
 // longer those bytes. A plain list in an 8-bit encoding is written in UTF-8 as the reader read
-// it; one no reading takes is NotText. message: the system's text of a failed write.
+// it; one no reading takes is NotText. message: the system's text of a failed write; written:
+// the bytes the file holds after a write.
 Result write(const QString& file, const QString& stuPlan, const FileStamp& gelesen,
-             QString* message = nullptr);
+             QString* message = nullptr, QByteArray* written = nullptr);
 // The header with field 9 replaced; "" when it has fewer than nine fields.
 QString withTimetable(const QString& header, const QString& stuPlan);
 

@@ -23,8 +23,14 @@ bool endEdits(Edits grids)
         const QPoint cell = grid->editedCell();
         const QString typed = grid->ActiveEditor()->text();
         const int shown = Dialogs::shownCount();
-        grid->commitEdit();
-        // The check said something and the cell kept another text: it refused what was typed.
+        const std::optional<bool> taken = grid->endEdit();
+        if (taken) {
+            if (!*taken)
+                return false;
+            continue;
+        }
+        // A grid whose check says nothing of its result (the exam grids): it refused what was
+        // typed where it said something and the cell kept another text.
         if (grid && Dialogs::shownCount() != shown && grid->Cell(cell.y(), cell.x()) != typed)
             return false;
     }

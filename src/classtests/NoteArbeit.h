@@ -226,7 +226,7 @@ public:
 
     // A cell's text was changed by an edit: a task cell takes only a value of its kind (the
     // refused text is named and the cell gets back its text from before the edit).
-    void cellEdited(int row, int column);
+    bool cellEdited(int row, int column); // false: the typed text was refused
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -296,8 +296,16 @@ private:
         QStringList stufen, schwellen; // empty unless graded by points
     };
     Ergebnis m_ergebnis;
+    // What a grading reads of the window, once per run: the task names, the maxima (or
+    // weights), and the steps of the scale chosen with their thresholds, as the fields hold them.
+    struct Vorgaben {
+        QStringList aufgaben, maxima;
+        QStringList stufen, schwellen;
+    };
+    Vorgaben vorgaben() const;
     // The rows as graded (or read), with the task header and step table they were graded by.
     void festhalten(const QVector<NotenRechnung::Zeile>& rows, bool benotet);
+    void festhalten(const QVector<NotenRechnung::Zeile>& rows, bool benotet, const Vorgaben& v);
     // A row's total and grade after its task cells changed: what the kept grading gave while
     // the tasks are as it graded them, else none (the points no longer give them).
     void ergebnisDerZeile(int row);

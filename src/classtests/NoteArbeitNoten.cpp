@@ -307,37 +307,45 @@ QStringList NoteArbeit::schwellenFelder() const
     return thresholds;
 }
 
+NoteArbeit::Vorgaben NoteArbeit::vorgaben() const
+{
+    Vorgaben v;
+    for (int k = 0; k < NoteArbeitUi::Tasks; ++k) {
+        v.aufgaben << ui.S[k]->text();
+        v.maxima << ui.pz[k]->text();
+    }
+    v.stufen = stufenFelder();
+    v.schwellen = schwellenFelder();
+    return v;
+}
+
 void NoteArbeit::festhalten(const QVector<NotenRechnung::Zeile>& rows, bool benotet)
+{
+    festhalten(rows, benotet, vorgaben());
+}
+
+void NoteArbeit::festhalten(const QVector<NotenRechnung::Zeile>& rows, bool benotet, const Vorgaben& v)
 {
     m_ergebnis.zeilen = rows;
     m_ergebnis.benotet = benotet;
     m_ergebnis.punkte = ui.RadioPunkte->isChecked();
-    m_ergebnis.aufgaben.clear();
-    m_ergebnis.maxima.clear();
-    for (int k = 0; k < NoteArbeitUi::Tasks; ++k) {
-        m_ergebnis.aufgaben << ui.S[k]->text();
-        m_ergebnis.maxima << ui.pz[k]->text();
-    }
-    m_ergebnis.stufen = m_ergebnis.punkte ? stufenFelder() : QStringList();
-    m_ergebnis.schwellen = m_ergebnis.punkte ? schwellenFelder() : QStringList();
+    m_ergebnis.aufgaben = v.aufgaben;
+    m_ergebnis.maxima = v.maxima;
+    m_ergebnis.stufen = m_ergebnis.punkte ? v.stufen : QStringList();
+    m_ergebnis.schwellen = m_ergebnis.punkte ? v.schwellen : QStringList();
 }
 
 void NoteArbeit::PunkteNoten()
 {
-    QStringList maxima, thresholds, labels;
-    for (QLineEdit* p : ui.pz)
-        maxima << p->text();
-    for (int j = 0; j < NoteArbeitUi::Steps; ++j) {
-        thresholds << ui.N[j]->text();
-        labels << ui.Z[j]->text();
-    }
+    // The steps of the scale chosen, no hidden one of the other scale.
+    const Vorgaben v = vorgaben();
     QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis.zeilen);
     // A comma ends the run at that row: the rows after it keep the results of another run.
     const bool stopped = std::any_of(rows.cbegin(), rows.cend(), [](const NotenRechnung::Zeile& z) {
         return std::any_of(z.tasks.cbegin(), z.tasks.cend(), [](const QString& t) { return t.contains(u','); });
     });
-    const QStringList messages = NotenRechnung::punkteNoten(rows, maxima, thresholds, labels);
-    festhalten(rows, !stopped);
+    const QStringList messages = NotenRechnung::punkteNoten(rows, v.maxima, v.schwellen, v.stufen);
+    festhalten(rows, !stopped, v);
     writeBack(ui.ListBox1, m_ergebnis.zeilen);
     showMessages(messages);
 }
@@ -345,13 +353,11 @@ void NoteArbeit::PunkteNoten()
 void NoteArbeit::Berechnung()
 {
     const int sum = prozente();
-    QStringList weights;
-    for (QLineEdit* p : ui.pz)
-        weights << p->text();
+    const Vorgaben v = vorgaben();
     QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis.zeilen);
-    const QStringList messages = NotenRechnung::gewichtet(rows, weights, mode());
-    if (sum == 100 && NotenRechnung::ungueltigeProzente(weights, {}).isEmpty()) {
-        festhalten(rows, true);
+    const QStringList messages = NotenRechnung::gewichtet(rows, v.maxima, mode());
+    if (sum == 100 && NotenRechnung::ungueltigeProzente(v.maxima, {}).isEmpty()) {
+        festhalten(rows, true, v);
         writeBack(ui.ListBox1, m_ergebnis.zeilen);
     }
     showMessages(messages);

@@ -25,7 +25,7 @@ void NoteArbeit::handGrid()
     ui.ListBox1->handTo(this);
 }
 
-void NoteArbeit::cellEdited(int row, int column)
+bool NoteArbeit::cellEdited(int row, int column)
 {
     GradeGrid* t = ui.ListBox1;
     if (Spalte::istAufgabe(column)) {
@@ -37,11 +37,12 @@ void NoteArbeit::cellEdited(int row, int column)
             Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
                 NotenRechnung::aufgabenHinweis(
                     t->Cell(row, Spalte::Name), column, typed, maximum, points, mode()));
-            return;
+            return false;
         }
         ergebnisDerZeile(row);
     }
     m_saved = false;
+    return true;
 }
 
 void NoteArbeit::S_TextChange(int)

@@ -134,7 +134,9 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
         // A row with points above a maximum gets no grade until the points are mended.
         if (anyPoints && valid && withinMaximum) {
             row.total = QString::number(total);
-            for (int j = 0; j <= 18; ++j) {
+            // the steps of the scale given; a total below its last threshold gets no grade
+            row.grade.clear();
+            for (int j = 0; j < std::min(19, int(thresholds.size())); ++j) {
                 if (double(total) >= tk::Val(thresholds.value(j))) {
                     row.grade = labels.value(j);
                     break;

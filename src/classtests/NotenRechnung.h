@@ -59,8 +59,8 @@ struct Zeile {
 // The sum of the task row: each addition cut to a whole number.
 int prozente(const QStringList& taskValues);
 
-// Points mode. maxima: the ten task maxima; thresholds and labels: the 19 threshold texts and
-// step labels. A cell with a comma ends the run at once (that row and the later ones keep
+// Points mode. maxima: the ten task maxima; thresholds and labels: the threshold texts and
+// step labels of the scale (16 or 19 steps); a total below the last threshold gets no grade. A cell with a comma ends the run at once (that row and the later ones keep
 // their results). A row with a cell that is no whole task points within its maximum, or with
 // points in a task without a maximum (named), gets no total and no grade. Every graded row loses a mark of an earlier run in grade mode.
 QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,

@@ -23,7 +23,7 @@ public:
     std::function<bool()> onMouseDown;
 
     // Hands the grid's events to the window's ListBox1 handlers; an edit that changed a cell
-    // goes to cellEdited(row, column).
+    // goes to cellEdited(row, column), which says whether the cell took it.
     template <class W>
     void handTo(W* w)
     {
@@ -37,7 +37,7 @@ public:
         onText = [w](QPainter& p, int r, int c, const QRect& rc) {
             return w->ListBox1_CellTextPaint(p, r, c, rc);
         };
-        onCellAction = [w](int r, int c) { w->cellEdited(r, c); };
+        onCellAction = [w](int r, int c) { return w->cellEdited(r, c); };
     }
 
     // Student line a row shows (its row tag), -1 when none.

@@ -400,7 +400,7 @@ QStringList namenloseZeilen(const Kurs& kurs)
     return out;
 }
 
-std::optional<QString> sichern(const Sicherung& s, bool* zusammen)
+std::optional<Geschrieben> sichern(const Sicherung& s, bool* zusammen)
 {
     if (zusammen)
         *zusammen = false;
@@ -500,7 +500,7 @@ std::optional<QString> sichern(const Sicherung& s, bool* zusammen)
         return std::nullopt;
     }
     TwinFile::nachSchreiben(twin);
-    return target;
+    return Geschrieben { target, r };
 }
 
 } // namespace CourseList

@@ -7,6 +7,7 @@
 #include "core/FileStamp.h"
 #include "core/Kurs.h"
 #include "core/Stufen.h"
+#include "platform/FileIO.h"
 
 #include <QString>
 #include <QStringList>
@@ -136,9 +137,14 @@ QString leerText();
 // looked cut off is replaced, asks before a file that changed since the window read it is
 // replaced (SaveCheck), asks whether the other form's twin of the same name goes (with a
 // warning when it is not what the window read), writes (a failed write says so and leaves the old file whole), and only then deletes the
-// twin. Returns the file written; nullopt when refused, cancelled or failed. Over the file the
-// window read, changed since, the teacher may keep both sides' changes (ueberGeaendert): then
-// *zusammen is set true and the file holds more than the request's lines.
-std::optional<QString> sichern(const Sicherung& s, bool* zusammen = nullptr);
+// twin. Returns the file written and its write's result (the bytes written, which the window
+// stamps); nullopt when refused, cancelled or failed. Over the file the window read, changed
+// since, the teacher may keep both sides' changes (ueberGeaendert): then *zusammen is set true
+// and the file holds more than the request's lines.
+struct Geschrieben {
+    QString datei;
+    FileIO::WriteResult ergebnis;
+};
+std::optional<Geschrieben> sichern(const Sicherung& s, bool* zusammen = nullptr);
 
 } // namespace CourseList

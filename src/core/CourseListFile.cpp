@@ -17,17 +17,15 @@
 namespace CourseList
 {
 
-Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
+namespace
+{
+// The course list that file holds as bytes.
+Datei leseBytes(const QString& file, const QByteArray& bytes, const QString& pick, const Kurs& vorher)
 {
     Datei d;
+    bool ok = false;
     const QFileInfo info(file);
     const QString where = QDir::toNativeSeparators(file);
-    bool ok = false;
-    const QByteArray bytes = info.isFile() ? FileIO::readBytes(file, &ok) : QByteArray();
-    if (!ok) {
-        d.nichtLesbar = true;
-        return d;
-    }
     d.stamp = FileStamp::ofBytes(file, bytes);
     d.verschluesselt = info.fileName().endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
     QStringList lines;
@@ -81,13 +79,26 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
     d.gelesen = true;
     return d;
 }
+} // namespace
 
-Zurueck zurueckGelesen(const QString& file, const Kurs& k)
+Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
+{
+    bool ok = false;
+    const QByteArray bytes = QFileInfo(file).isFile() ? FileIO::readBytes(file, &ok) : QByteArray();
+    if (!ok) {
+        Datei d;
+        d.nichtLesbar = true;
+        return d;
+    }
+    return leseBytes(file, bytes, pick, vorher);
+}
+
+Zurueck zurueckGelesen(const QString& file, const QByteArray& written, const Kurs& k)
 {
     // The program writes UTF-8 (or enciphers), so the pick does not matter here.
-    const Datei back = leseDatei(file, QStringLiteral("UTF-8"), k);
+    const Datei back = leseBytes(file, written, QStringLiteral("UTF-8"), k);
     if (!back.gelesen)
-        return { k, FileStamp::of(file) };
+        return { k, FileStamp::ofBytes(file, written) };
     Zurueck z { back.kurs, back.stamp };
     z.kurs.ListeUnvollstaendig = k.ListeUnvollstaendig; // the program wrote it whole
     z.kurs.KlausAnz = k.KlausAnz; // the saver's count, which no load reads

@@ -34,14 +34,15 @@ struct Datei {
 // vorher is the course before, as for lies().
 Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher);
 
-// What the program has just written into file from course k, as the next load reads it: the
-// course without the lines the save left out and with each field as read, and the stamp of the
-// bytes; k itself and the file's stamp when the file reads as no course list.
+// What the program has just written into file from course k (the bytes written, not a second
+// reading of the file, which might see another program's change), as the next load reads it:
+// the course without the lines the save left out and with each field as read, and the stamp of
+// those bytes; k itself when they read as no course list.
 struct Zurueck {
     Kurs kurs;
     FileStamp stamp;
 };
-Zurueck zurueckGelesen(const QString& file, const Kurs& k);
+Zurueck zurueckGelesen(const QString& file, const QByteArray& written, const Kurs& k);
 
 } // namespace CourseList
 

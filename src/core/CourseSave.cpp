@@ -81,12 +81,12 @@ QStringList ungesichert(const ShownCourse& shown, const QString& stand, const QS
     return out;
 }
 
-void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile)
+void gesichert(ShownCourse& shown, const CourseList::Geschrieben& datei, const QString& kopfzeile)
 {
     shown.kurs.KopfzeileGelesen = kopfzeile;
     shown.kurs.ListeUnvollstaendig = false;
-    // The written file is what the window read now, so the next save asks nothing.
-    shown.gesichert(datei);
+    // What was written is what the window read now, so the next save asks nothing.
+    shown.gesichert(datei.datei, datei.ergebnis.written);
 }
 
 void ohneNamenlose(Kurs& kurs)
@@ -100,7 +100,7 @@ std::optional<QString> sichern(ShownCourse& shown, const Kurs& kurs, const Cours
     bool* zusammen)
 {
     bool beide = false;
-    const std::optional<QString> written = CourseList::sichern(request, &beide);
+    const std::optional<CourseList::Geschrieben> written = CourseList::sichern(request, &beide);
     if (zusammen)
         *zusammen = beide;
     if (!written)
@@ -110,13 +110,13 @@ std::optional<QString> sichern(ShownCourse& shown, const Kurs& kurs, const Cours
         ohneNamenlose(shown.kurs);
     if (beide) {
         // The file holds the other side's changes too: the window's course is the file as written.
-        shown.kurs = CourseList::zurueckGelesen(*written, shown.kurs).kurs;
+        shown.kurs = CourseList::zurueckGelesen(written->datei, written->ergebnis.written, shown.kurs).kurs;
         shown.kurs.ListeUnvollstaendig = false;
-        shown.gesichert(*written);
-        return written;
+        shown.gesichert(written->datei, written->ergebnis.written);
+        return written->datei;
     }
     gesichert(shown, *written, request.kopf);
-    return written;
+    return written->datei;
 }
 
 } // namespace CourseSave

@@ -48,14 +48,14 @@ bool dateiGeaendert(const ShownCourse& shown);
 // says so too.
 QStringList ungesichert(const ShownCourse& shown, const QString& stand, const QString& jetzt);
 
-// After a window saved its course into datei with header line kopfzeile: the course keeps its
-// file and header, no longer looks cut off, and replaces the program-wide course while that is
-// still this window's (CurrentCourse::gesichert), so the window opened next shows what was
-// saved; another course loaded since stays. The written file is what the window read from then
-// on.
+// After a window saved its course into datei (the bytes written) with header line kopfzeile:
+// the course keeps its file and header, no longer looks cut off, and replaces the program-wide
+// course while that is still this window's (CurrentCourse::gesichert), so the window opened
+// next shows what was saved; another course loaded since stays. The bytes written are what the
+// window read from then on.
 // A course typed in (no course taken) becomes the program-wide course with its save, as a load
 // makes one.
-void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile);
+void gesichert(ShownCourse& shown, const CourseList::Geschrieben& datei, const QString& kopfzeile);
 
 // The student lines that hold data but no name, which the save did not write, go from the
 // course (they are emptied, so the rows keep their student lines): the course is what was

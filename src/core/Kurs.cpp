@@ -395,7 +395,7 @@ Kopfzeile Kurs::kopfzeile() const
     k[KopfFeld::Stufe] = stufe;
     k[KopfFeld::Kursart] = KuA;
     k[KopfFeld::Niveau] = QString::number(KursNiveau);
-    k[KopfFeld::Kursname] = KursNam;
+    k[KopfFeld::Kursname] = kursnameFeld();
     k[KopfFeld::Lehrer] = LehrerNam;
     k[KopfFeld::Wochenstunden] = QString::number(WoSt);
     k[KopfFeld::Stundenplan] = StuPlan;
@@ -414,6 +414,11 @@ Kopfzeile Kurs::kopfzeile() const
     k[KopfFeld::Schulkurz] = schulekurz;
     k.setRest(Kopfzeile::rest(KopfzeileGelesen));
     return k;
+}
+
+QString Kurs::kursnameFeld() const
+{
+    return Fachnam.isEmpty() && KursNr.isEmpty() ? KursNam : Fachnam + u' ' + KursNr;
 }
 
 bool Kurs::zuVieleSchueler() const

@@ -199,10 +199,13 @@ struct Kurs {
     // the subject its course name names (FachkuerzelZumNamen), else Fachkurz.
     QString fachkuerzel() const;
 
-    // The header line as the course editor writes it: field 3 the stage text, field 10 the
-    // number of written tests as read (KlausAnz for a course typed in), field 18 the
-    // calculation mode the list brought along (empty for none).
+    // The header line as the course editor writes it: field 3 the stage text, field 6
+    // kursnameFeld(), field 10 the number of written tests as read (KlausAnz for a course typed
+    // in), field 18 the calculation mode the list brought along (empty for none).
     Kopfzeile kopfzeile() const;
+    // Header field 6 as every course-list writer writes it: the subject, a blank and the course
+    // number (a number the file's name gives included); KursNam where neither is known.
+    QString kursnameFeld() const;
 
     // Header field 3 of a list written for half-year or semester `sem`: where the header read
     // (`gelesen`) holds a short form ("081", "S3"), `kurz` with `sem`; otherwise `sonst`.

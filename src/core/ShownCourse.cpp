@@ -45,14 +45,14 @@ ShownCourse ShownCourse::nimmAktuellen()
 
 bool ShownCourse::istAktuell() const { return m_stand != 0 && m_stand == stand(); }
 
-bool ShownCourse::gesichert(const QString& file)
+bool ShownCourse::gesichert(const QString& file, const QByteArray& written)
 {
     datei = file;
     ausZwischenablage = false;
     codierung = QStringLiteral("UTF-8");
-    // The program-wide course becomes what the written file reads back; this window keeps its
+    // The program-wide course becomes what the written bytes read back; this window keeps its
     // own course.
-    const CourseList::Zurueck back = CourseList::zurueckGelesen(file, kurs);
+    const CourseList::Zurueck back = CourseList::zurueckGelesen(file, written, kurs);
     gelesen = back.stamp;
     inDatei = back.kurs.ZeilenGelesen;
     if (hatKurs && !istAktuell())

@@ -31,12 +31,12 @@ public:
     CourseMode mode() const { return CourseMode::of(kurs); }
     // No other course was loaded into the program-wide table since this one was taken.
     bool istAktuell() const;
-    // After the window saved its course into datei: that file is now what the window read, no
-    // longer a clipboard list; while the program-wide course is still this window's, or when the
-    // window took none (a course typed in, which its save makes a course), the saved course as
-    // the file reads back replaces it (CurrentCourse::gesichert) and the window is current.
-    // Returns whether it did.
-    bool gesichert(const QString& datei);
+    // After the window saved its course into datei as the bytes written: that file is now what
+    // the window read, no longer a clipboard list; while the program-wide course is still this
+    // window's, or when the window took none (a course typed in, which its save makes a course),
+    // the saved course as those bytes read back replaces it (CurrentCourse::gesichert) and the
+    // window is current. Returns whether it did.
+    bool gesichert(const QString& datei, const QByteArray& written);
 
     // The window lets go of the program-wide course (it no longer hands anything back).
     void loslassen() { m_stand = 0; }

@@ -170,7 +170,7 @@ public:
     static bool gradeOfKind(const QString& text, const CourseMode& mode);
     // A cell's text was changed by an edit: a grade changed leaves its row without the result
     // and mark of the grades before.
-    void cellEdited(int row, int column);
+    bool cellEdited(int row, int column); // takes every text
 
 protected:
     void closeEvent(QCloseEvent* e) override;

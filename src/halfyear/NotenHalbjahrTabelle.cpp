@@ -65,11 +65,12 @@ void NotenHalbjahr::setResult(int row, const QString& text, bool marked)
     ui.ListBox1->setCellBold(row, Result, marked);
 }
 
-void NotenHalbjahr::cellEdited(int row, int column)
+bool NotenHalbjahr::cellEdited(int row, int column)
 {
     if (column >= FirstGrade && column <= LastGrade && row >= 0 && row < ui.ListBox1->RowCount())
         setResult(row, {}, false);
     m_saved = false;
+    return true;
 }
 
 // ---- class-test import ------------------------------------------------------------------

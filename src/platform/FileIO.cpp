@@ -9,13 +9,22 @@
 #include <QStorageInfo>
 #include <QStringList>
 
+#include <utility>
+
 namespace FileIO {
 namespace {
 qint64 g_failAfter = -1;
 QString g_lastFailure;
+std::function<void(const QString&)>& afterWrite()
+{
+    static std::function<void(const QString&)> f;
+    return f;
+}
 }
 
 void setFailAfterBytes(qint64 n) { g_failAfter = n; }
+
+void setAfterWrite(std::function<void(const QString& path)> f) { afterWrite() = std::move(f); }
 QString lastFailure() { return g_lastFailure; }
 void clearLastFailure() { g_lastFailure.clear(); }
 
@@ -94,6 +103,13 @@ WriteResult writeBytes(const QString& path, const QByteArray& data)
         return r;
     }
     r.written = data;
+    if (afterWrite()) {
+        // the hook may write itself: it runs once, not again inside its own write
+        const std::function<void(const QString&)> hook = std::exchange(afterWrite(), nullptr);
+        hook(path);
+        if (!afterWrite())
+            afterWrite() = hook;
+    }
     return r;
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include "platform/Encodings.h"
 
 namespace FileIO {
@@ -51,6 +53,9 @@ QString sanitizeFileName(const QString& name);
 
 // Test hook: when >= 0, the next writes fail after that many bytes (the old file stays whole).
 void setFailAfterBytes(qint64 n);
+// Test hook: runs after each successful write with the path written (another program changing
+// the file right after a save); an empty function removes it.
+void setAfterWrite(std::function<void(const QString& path)> f);
 // Test hook: the message of the last write that failed after its file was opened or tried
 // (the cause the teacher is to be told); clearLastFailure() forgets it.
 QString lastFailure();

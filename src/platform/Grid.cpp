@@ -405,8 +405,9 @@ void Grid::editorCreated(QLineEdit* ed, int row, int col)
     m_editStart = Cell(row, col);
 }
 
-void Grid::commitEdit()
+std::optional<bool> Grid::endEdit()
 {
+    m_taken.reset();
     // An editor the view let go of by itself (its row removed) is hidden and waits for its
     // deletion: it is no longer this grid's to commit.
     if (m_editor && m_editor->isHidden())
@@ -416,6 +417,9 @@ void Grid::commitEdit()
         commitData(ed);
         closeEditor(ed, QAbstractItemDelegate::NoHint);
     }
+    const std::optional<bool> taken = m_taken;
+    m_taken.reset();
+    return taken;
 }
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
@@ -551,7 +555,7 @@ bool Grid::CellKeyDown(int row, int col, QKeyEvent* e)
 void Grid::CellAction(int row, int col)
 {
     if (onCellAction)
-        onCellAction(row, col);
+        editTaken(onCellAction(row, col));
 }
 
 void Grid::DoubleClick(int row, int col)

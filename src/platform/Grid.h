@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -82,7 +83,11 @@ public:
     // An editor the view let go of by itself (hidden, waiting for its deletion) is none.
     QLineEdit* ActiveEditor() const { return m_editor && !m_editor->isHidden() ? m_editor : nullptr; }
     bool isEditing() const { return ActiveEditor() != nullptr; }
-    void commitEdit(); // ends an open edit, keeping its text
+    void commitEdit() { endEdit(); } // ends an open edit, keeping its text
+    // The same, with what the cell's check said of the text: true it took it (normalised or
+    // not, with a warning or not), false it refused it; nullopt where no check said anything
+    // (no edit open, the text unchanged, or a grid whose hook says nothing).
+    std::optional<bool> endEdit();
     // The cell of the open edit: x its column, y its row; meaningful while isEditing().
     QPoint editedCell() const { return {m_editCol, m_editRow}; }
 
@@ -100,12 +105,15 @@ public:
     void setTextFont(const QString& family, double size); // as formFont: pixels, mapped name
 
     // The window's handlers, called by the virtuals below unless a grid type overrides them.
-    // Each has the signature of its virtual; a bool result means "handled".
+    // Each has the signature of its virtual (onCellAction also says whether the cell took the
+    // text); a bool result means "handled" otherwise.
     std::function<bool(QPainter& p, int row, int col, const QRect& r)> onBackground;
     std::function<bool(QPainter& p, int row, int col, const QRect& r)> onText;
     std::function<bool(QKeyEvent* e)> onKey;
     std::function<bool(int row, int col, QKeyEvent* e)> onCellKey;
-    std::function<void(int row, int col)> onCellAction;
+    // An edit ended with a changed text or a check cell toggled; an edit's result says
+    // whether the cell took the text (endEdit).
+    std::function<bool(int row, int col)> onCellAction;
     std::function<void(int row, int col)> onDoubleClick;
     std::function<bool(int col)> onHeaderPressed;
     // pos: the click within the cell; true swallows the click.
@@ -136,6 +144,8 @@ protected:
     // The view closes the edit field itself (another cell clicked, focus lost) and deletes it
     // later: from then on it is no longer the grid's active editor.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // A grid type's hook at the end of an edit says whether the cell took the text.
+    void editTaken(bool took) { m_taken = took; }
 
 private:
     friend class GridDelegate;
@@ -153,4 +163,5 @@ private:
     QString m_editStart;
     bool m_underKeys = false;
     int m_silent = 0;
+    std::optional<bool> m_taken; // what the last edit's check said (endEdit)
 };

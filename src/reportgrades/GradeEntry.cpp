@@ -76,7 +76,7 @@ QString refusedImportText(const QStringList& names, const QString& spalte, const
 
 QString countKind() { return QStringLiteral("ganze Stunden von 0 bis 9999"); }
 
-void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before,
+bool gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before,
     const QString& spalte)
 {
     const QString typed = table.text(row, col);
@@ -87,6 +87,7 @@ void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, cons
     if (!g)
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
             refusedText(table.text(row, 0), spalte, typed, gradeKind(mode)));
+    return g.has_value();
 }
 
 bool countCell(int col) { return block(1).counts(col) || block(2).counts(col); }
@@ -103,13 +104,14 @@ bool isCount(const QString& text)
         && (digits.isEmpty() || ValueKinds::fehlzeiten(digits));
 }
 
-void countLeft(GradeTable& table, int row, int col, const QString& before, const QString& spalte)
+bool countLeft(GradeTable& table, int row, int col, const QString& before, const QString& spalte)
 {
     // Lateness counts get the digit check too: they go into the list file as they stand. A
     // text that is no count is refused, never cut into digits; what the cell held goes back
     // only where it is a count itself.
     QString digits = table.text(row, col);
-    if (isCount(digits) && ZensurenDat::korrekteZahlBoolean(digits)) {
+    const bool taken = isCount(digits) && ZensurenDat::korrekteZahlBoolean(digits);
+    if (taken) {
         set(table, row, col, digits);
     } else {
         set(table, row, col, isCount(before) ? before : QString());
@@ -119,6 +121,7 @@ void countLeft(GradeTable& table, int row, int col, const QString& before, const
     for (const Block b : { block(1), block(2) })
         if (col == b.absent || col == b.unexcused)
             absencesChecked(table, row, b.absent, b.unexcused);
+    return taken;
 }
 
 std::optional<QColor> columnColour(int col, const QColor& countColour)

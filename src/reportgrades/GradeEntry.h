@@ -22,8 +22,8 @@ void cellEdited(GradeTable& table, int row, int col);
 // A grade cell left: its text as the grade kind of the course's mode takes it
 // (GradeKinds::zelle), or, refused with "Ungültige Eingabe" (refusedText, column caption
 // spalte), the text it held when the editor opened (`before`) where that is a value of the
-// kind, else nothing: nothing typed wipes a value.
-void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before,
+// kind, else nothing: nothing typed wipes a value. Returns whether the cell took what was typed.
+bool gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before,
     const QString& spalte = {});
 
 // What a refused entry is told below "Ungültige Eingabe": the student (the row's name), the
@@ -78,8 +78,9 @@ bool gradeCell(int col);
 bool markCell(int col);
 // A count cell left: digits stay; another text is refused ("Ungültige Eingabe", refusedText)
 // and the cell gets back before, what it held when the editor opened, where that is a count
-// (else nothing); the unexcused hours may not exceed the hours absent.
-void countLeft(GradeTable& table, int row, int col, const QString& before = {}, const QString& spalte = {});
+// (else nothing); the unexcused hours may not exceed the hours absent (a count taken over
+// that warning is still taken). Returns whether the cell took what was typed.
+bool countLeft(GradeTable& table, int row, int col, const QString& before = {}, const QString& spalte = {});
 // An absence or lateness count: digits alone (empty or "0" for none), at most 9999
 // (ValueKinds::fehlzeiten).
 bool isCount(const QString& text);

@@ -161,7 +161,7 @@ void MarkedGradeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
     }
     const QString start = m_editStart;
     if (onEditorClosed)
-        onEditorClosed(row, col);
+        editTaken(onEditorClosed(row, col));
     // A cell the edit left other than it was is unsaved data; one merely clicked into is not.
     if (text(row, col) != start)
         markUnsaved();

@@ -69,7 +69,7 @@ public:
     // and no further, whatever that returns.
     std::function<void()> onUnsaved;
     std::function<void(int row, int col)> onTextChange;
-    std::function<void(int row, int col)> onEditorClosed;
+    std::function<bool(int row, int col)> onEditorClosed; // true: the cell took the text
 
     bool CellKeyDown(int row, int col, QKeyEvent* e) override;
     bool CellClick(int row, int col, const QPoint& pos) override;

@@ -109,7 +109,7 @@ void NotenSEKI::connectControls()
     g->onUnsaved = [this] { edited(); };
     g->onCellClick = [this](int r, int c, const QPoint&) { return Listb_CellClick(r, c); };
     g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
-    g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
+    g->onEditorClosed = [this](int r, int c) { return Listb_CellLostFocus(r, c); };
 
     const OptionBlock::Controls oc = OptionBlock::Controls::of(ui);
     OptionBlock::Handlers oh;
@@ -306,28 +306,31 @@ void NotenSEKI::uebernehmen(Kurs& k) const
     SekiTable::copyBack(*ui.Listb, k, rowTags());
 }
 
-QString NotenSEKI::stand() const
+ReportSave::Inhalt NotenSEKI::zuSichern() const
 {
-    Kurs k = m_shown.kurs;
-    uebernehmen(k);
-    return SekiSave::kopfzeile(k) + u'\n' + SekiSave::schuelerzeilen(k, *ui.Listb, rowTags()).join(u'\n');
+    ReportSave::Inhalt i;
+    i.kurs = m_shown.kurs;
+    uebernehmen(i.kurs);
+    i.kopf = SekiSave::kopfzeile(i.kurs);
+    i.zeilen = SekiSave::schuelerzeilen(i.kurs, *ui.Listb, rowTags());
+    return i;
 }
 
 void NotenSEKI::setSaved(bool saved)
 {
     m_saved = saved;
-    m_stand = saved ? stand() : QString();
+    m_stand = saved ? zuSichern().text() : QString();
 }
 
 bool NotenSEKI::sicher() const
 {
     // what another window or program changed in the file is not this window's
-    return m_saved || (!m_stand.isEmpty() && stand() == m_stand);
+    return m_saved || (!m_stand.isEmpty() && zuSichern().text() == m_stand);
 }
 
 QStringList NotenSEKI::ungesichert() const
 {
-    return CourseSave::ungesichert(m_shown, m_stand, stand());
+    return CourseSave::ungesichert(m_shown, m_stand, zuSichern().text());
 }
 
 void NotenSEKI::kopfUebernehmen(Kurs& k) const
@@ -336,7 +339,6 @@ void NotenSEKI::kopfUebernehmen(Kurs& k) const
     if (!k.stufe.isEmpty() || ui.stufe1->text() != k.stufenName())
         k.stufe = ui.stufe1->text();
     k.KuA = ui.Kursart->text();
-    k.KursNam = ui.Kursname->text();
     k.LehrerNam = ui.lehrername->text();
     k.GewKlaus1 = ui.gewichtS->text();
     k.GewKlaus2 = ui.gewichtS2->text();
@@ -546,13 +548,14 @@ void NotenSEKI::Listb_CellTextChange(int row, int col)
     edited();
 }
 
-void NotenSEKI::Listb_CellLostFocus(int row, int col)
+bool NotenSEKI::Listb_CellLostFocus(int row, int col)
 {
-    SekiEntry::cellLeft(
+    const bool taken = SekiEntry::cellLeft(
         *ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26, ui.Listb->editStart());
     ReportRules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings())
         .eintragGeaendert(row, col, ui.Listb->editStart());
     ui.Listb->viewport()->update();
+    return taken;
 }
 
 void NotenSEKI::resizeEvent(QResizeEvent* e)

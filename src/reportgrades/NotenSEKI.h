@@ -6,6 +6,7 @@
 // remarks printout (NotenSEKIDruck), loading and saving the list (NotenSEKISave) and the form
 // (NotenSEKIForm).
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/SekiGrid.h"
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTeilnehmer.h"
@@ -93,8 +94,8 @@ public:
     void DatenUebernehmen();
     // The window's grades and course data into course k (DatenUebernehmen into the shown one).
     void uebernehmen(Kurs& k) const;
-    // The header and student lines a save would write now.
-    QString stand() const;
+    // What a save writes now: its saved flag, its close question and its save read this.
+    ReportSave::Inhalt zuSichern() const;
     // The window holds what was read or saved (saved), or a list without a file yet.
     void setSaved(bool saved);
     bool Sichern(); // true when the file was written
@@ -137,7 +138,7 @@ public:
     void info50_Action();
     bool Listb_CellClick(int row, int col);
     void Listb_CellTextChange(int row, int col);
-    void Listb_CellLostFocus(int row, int col);
+    bool Listb_CellLostFocus(int row, int col); // false: the typed text was refused
 
     // The help texts, as the buttons show them.
     static QString infoNotenvorschText(const QString& schulform);

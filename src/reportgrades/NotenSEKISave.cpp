@@ -26,13 +26,8 @@ void NotenSEKI::export_Action() { Sichern(); }
 bool NotenSEKI::Sichern()
 {
     ui.Listb->commitEdit();
-    DatenUebernehmen();
-    // A list without a file yet: the dialog starts in the folder of its kind.
-    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked());
-    s.kopf = SekiSave::kopfzeile(m_shown.kurs);
-    s.zeilen = SekiSave::schuelerzeilen(m_shown.kurs, *ui.Listb, rowTags());
     bool beide = false;
-    if (!ReportSave::sichern(m_shown, s, m_kopfBasis, &beide))
+    if (!ReportSave::sichern(m_shown, zuSichern(), ui.verschlu->isChecked(), m_kopfBasis, &beide))
         return false;
     if (beide)
         Dateneintrag(); // the file as written holds the other side's changes too

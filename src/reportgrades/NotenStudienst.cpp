@@ -68,7 +68,7 @@ NotenStudienst::NotenStudienst(const QString& liste)
         Listb_CellClick(r, c);
         return false;
     };
-    g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
+    g->onEditorClosed = [this](int r, int c) { return Listb_CellLostFocus(r, c); };
     connectControls();
     MenuBar1::instance().attach(this);
     EdgeLocks::apply(ui.form);

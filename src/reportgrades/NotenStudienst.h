@@ -10,6 +10,7 @@
 #include "core/ShownCourse.h"
 #include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/StudienstGrid.h"
@@ -118,7 +119,7 @@ public:
 
     // List handlers.
     void Listb_CellClick(int row, int col);
-    void Listb_CellLostFocus(int row, int col);
+    bool Listb_CellLostFocus(int row, int col); // false: the typed text was refused
 
     // The window counts as unsaved until its next save or load, whatever it holds.
     void markUnsaved()
@@ -141,7 +142,8 @@ private:
     bool saveCheck();
     void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
     QString kopfJetzt() const; // the header line the controls give the course now
-    QString stand() const; // the header and student lines a save would write now
+    // What a save writes now: its saved flag, its close question and its save read this.
+    ReportSave::Inhalt zuSichern() const;
     // The window holds what was read or saved (saved), or a list without a file yet.
     void setSaved(bool saved);
 

@@ -43,14 +43,10 @@ const QString kFormat = QString::fromUtf8("Liste kann nicht gelesen werden. Fals
 
 bool NotenStudienst::Sichern()
 {
-    DatenUebernehmen();
-    Kurs& k = m_shown.kurs;
-    // The file takes the form the window's box shows.
-    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked());
-    s.kopf = StudienstDaten::kopfzeile(k);
-    s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, rowTags());
+    ui.Listb->commitEdit();
     bool beide = false;
-    if (!ReportSave::sichern(m_shown, s, m_kopfBasis, &beide))
+    // The file takes the form the window's box shows.
+    if (!ReportSave::sichern(m_shown, zuSichern(), ui.verschlu->isChecked(), m_kopfBasis, &beide))
         return false;
     if (beide)
         Dateneintrag(); // the file as written holds the other side's changes too

@@ -55,7 +55,6 @@ void NotenStudienst::DatenUebernehmen()
 void NotenStudienst::kopfUebernehmen(Kurs& k) const
 {
     k.KuA = ui.Kursart->text();
-    k.KursNam = ui.Kursname->text();
     k.LehrerNam = ui.lehrername->text();
     k.GewKlaus1 = zeilenfeld(ui.gewichtS->text());
     k.GewichtLfkKl = zeilenfeld(ui.gewicht->text());
@@ -70,30 +69,32 @@ QString NotenStudienst::kopfJetzt() const
     return StudienstDaten::kopfzeile(k);
 }
 
-QString NotenStudienst::stand() const
+ReportSave::Inhalt NotenStudienst::zuSichern() const
 {
-    Kurs k = m_shown.kurs;
-    kopfUebernehmen(k);
-    StudienstDaten::copyBack(*ui.Listb, k, rowTags());
-    return StudienstDaten::kopfzeile(k) + u'\n'
-        + StudienstDaten::schuelerzeilen(k, *ui.Listb, rowTags()).join(u'\n');
+    ReportSave::Inhalt i;
+    i.kurs = m_shown.kurs;
+    kopfUebernehmen(i.kurs);
+    StudienstDaten::copyBack(*ui.Listb, i.kurs, rowTags());
+    i.kopf = StudienstDaten::kopfzeile(i.kurs);
+    i.zeilen = StudienstDaten::schuelerzeilen(i.kurs, *ui.Listb, rowTags());
+    return i;
 }
 
 void NotenStudienst::setSaved(bool saved)
 {
     m_saved = saved;
-    m_stand = saved ? stand() : QString();
+    m_stand = saved ? zuSichern().text() : QString();
 }
 
 bool NotenStudienst::sicher() const
 {
     // what another window or program changed in the file is not this window's
-    return m_saved || (!m_stand.isEmpty() && stand() == m_stand);
+    return m_saved || (!m_stand.isEmpty() && zuSichern().text() == m_stand);
 }
 
 QStringList NotenStudienst::ungesichert() const
 {
-    return CourseSave::ungesichert(m_shown, m_stand, stand());
+    return CourseSave::ungesichert(m_shown, m_stand, zuSichern().text());
 }
 
 // ---- clicks and keys ---------------------------------------------------------------------
@@ -114,18 +115,19 @@ void NotenStudienst::Listb_CellClick(int row, int col)
     ui.Listb->openEditor(row, col);
 }
 
-void NotenStudienst::Listb_CellLostFocus(int row, int col)
+bool NotenStudienst::Listb_CellLostFocus(int row, int col)
 {
     StudienstGrid* l = ui.Listb;
     // what the entry changed takes the results it gave away (a refused entry gave nothing)
     const auto folgen = qScopeGuard([this, l, row, col] { ergebnisseFolgen(row, col, l->editStart()); });
     if (l->text(row, col).isEmpty())
-        return;
+        return true;
     const QString spalte = StudienstDaten::captions().value(col);
     if (StudienstDaten::Cells.grades(col))
-        GradeEntry::gradeLeft(*l, row, col, m_shown.mode(), l->editStart(), spalte);
-    else if (GradeEntry::countCell(col))
-        GradeEntry::countLeft(*l, row, col, l->editStart(), spalte);
+        return GradeEntry::gradeLeft(*l, row, col, m_shown.mode(), l->editStart(), spalte);
+    if (GradeEntry::countCell(col))
+        return GradeEntry::countLeft(*l, row, col, l->editStart(), spalte);
+    return true;
 }
 
 // ---- remark ------------------------------------------------------------------------------

@@ -87,7 +87,7 @@ void NotenVorstufe::connectControls()
         return false;
     };
     g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
-    g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
+    g->onEditorClosed = [this](int r, int c) { return Listb_CellLostFocus(r, c); };
 
     const OptionBlock::Controls oc = OptionBlock::Controls::of(ui);
     OptionBlock::Handlers oh;
@@ -291,29 +291,32 @@ void NotenVorstufe::kopfUebernehmen(Kurs& k) const
         k.ArtBerechn = *code;
 }
 
-QString NotenVorstufe::stand() const
+ReportSave::Inhalt NotenVorstufe::zuSichern() const
 {
-    Kurs k = m_shown.kurs;
-    VorstufeTable::copyBack(*ui.Listb, k, rowTags());
-    kopfUebernehmen(k);
-    return VorstufeSave::kopfzeile(k) + u'\n' + VorstufeSave::schuelerzeilen(k, *ui.Listb, rowTags()).join(u'\n');
+    ReportSave::Inhalt i;
+    i.kurs = m_shown.kurs;
+    VorstufeTable::copyBack(*ui.Listb, i.kurs, rowTags());
+    kopfUebernehmen(i.kurs);
+    i.kopf = VorstufeSave::kopfzeile(i.kurs);
+    i.zeilen = VorstufeSave::schuelerzeilen(i.kurs, *ui.Listb, rowTags());
+    return i;
 }
 
 void NotenVorstufe::setSaved(bool saved)
 {
     m_saved = saved;
-    m_stand = saved ? stand() : QString();
+    m_stand = saved ? zuSichern().text() : QString();
 }
 
 bool NotenVorstufe::sicher() const
 {
     // what another window or program changed in the file is not this window's
-    return m_saved || (!m_stand.isEmpty() && stand() == m_stand);
+    return m_saved || (!m_stand.isEmpty() && zuSichern().text() == m_stand);
 }
 
 QStringList NotenVorstufe::ungesichert() const
 {
-    return CourseSave::ungesichert(m_shown, m_stand, stand());
+    return CourseSave::ungesichert(m_shown, m_stand, zuSichern().text());
 }
 
 QString NotenVorstufe::kopfJetzt() const
@@ -474,12 +477,13 @@ void NotenVorstufe::openRemark(int row)
 
 void NotenVorstufe::Listb_CellTextChange(int row, int col) { VorstufeEntry::cellEdited(*ui.Listb, row, col); }
 
-void NotenVorstufe::Listb_CellLostFocus(int row, int col)
+bool NotenVorstufe::Listb_CellLostFocus(int row, int col)
 {
-    VorstufeEntry::cellLeft(*ui.Listb, row, col, mode(), ui.Listb->editStart());
+    const bool taken = VorstufeEntry::cellLeft(*ui.Listb, row, col, mode(), ui.Listb->editStart());
     ReportRules(*ui.Listb, ColumnMap::forVorstufe(), mode(), weightings())
         .eintragGeaendert(row, col, ui.Listb->editStart());
     ui.Listb->viewport()->update();
+    return taken;
 }
 
 void NotenVorstufe::resizeEvent(QResizeEvent* e)

@@ -3,6 +3,7 @@
 // Vorbereitungsjahr, the Vorstufe or the Orientierungsphase, with entry checks, proposals and
 // checks, the half-year switch, the class-test and half-year list imports, the course list
 // file, the clipboard both ways and the two participant lists.
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/VorstufeGrid.h"
 #include "reportgrades/WeightingFields.h"
@@ -125,7 +126,7 @@ public:
     void info50_Action();
     void Listb_CellClick(int row, int col);
     void Listb_CellTextChange(int row, int col);
-    void Listb_CellLostFocus(int row, int col);
+    bool Listb_CellLostFocus(int row, int col); // false: the typed text was refused
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -149,7 +150,8 @@ private:
     // The weekly-lesson fields hold whole hours 0 to 99; each that does not is named.
     bool wochenstundenGeprueft(const QString& folge) const; // folge: what then does not happen
     QString kopfJetzt() const; // the header line the controls give the course now
-    QString stand() const; // the header and student lines a save would write now
+    // What a save writes now: its saved flag, its close question and its save read this.
+    ReportSave::Inhalt zuSichern() const;
     // The window holds what was read or saved (saved), or a list without a file yet.
     void setSaved(bool saved);
     void openRemark(int row);

@@ -24,12 +24,8 @@ bool NotenVorstufe::Sichern()
     ui.Listb->commitEdit();
     if (!wochenstundenGeprueft(QStringLiteral("Die Liste wird nicht gesichert.")))
         return false;
-    DatenUebernehmen();
-    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked());
-    s.kopf = VorstufeSave::kopfzeile(m_shown.kurs);
-    s.zeilen = VorstufeSave::schuelerzeilen(m_shown.kurs, *ui.Listb, rowTags());
     bool beide = false;
-    if (!ReportSave::sichern(m_shown, s, m_kopfBasis, &beide))
+    if (!ReportSave::sichern(m_shown, zuSichern(), ui.verschlu->isChecked(), m_kopfBasis, &beide))
         return false;
     if (beide)
         Dateneintrag(); // the file as written holds the other side's changes too

@@ -42,14 +42,19 @@ QString wieGelesen(const QString& zeile, const Kurs& kurs, int s)
     return wieGelesen(zeile, s >= 1 ? kurs.ZeilenGelesen.value(s) : QString());
 }
 
-std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request, const QString& basis,
-    bool* zusammen)
+std::optional<QString> sichern(ShownCourse& shown, const Inhalt& inhalt, bool verschluesselt,
+    const QString& basis, bool* zusammen)
 {
-    request.kopf = kopfzeile(request.kopf, basis, shown.kurs.KopfzeileGelesen);
+    // The request names what the course to be saved holds (its lines without a name, say).
+    ShownCourse zuSichern = shown;
+    zuSichern.kurs = inhalt.kurs;
+    CourseList::Sicherung request = CourseSave::sicherung(zuSichern, verschluesselt);
+    request.kopf = kopfzeile(inhalt.kopf, basis, inhalt.kurs.KopfzeileGelesen);
+    request.zeilen = inhalt.zeilen;
     // The plain list keeps the line end it was read with.
-    if (!shown.kurs.ZeilenendeGelesen.isEmpty())
-        request.lineEnd = shown.kurs.ZeilenendeGelesen;
-    return CourseSave::sichern(shown, shown.kurs, request, zusammen);
+    if (!inhalt.kurs.ZeilenendeGelesen.isEmpty())
+        request.lineEnd = inhalt.kurs.ZeilenendeGelesen;
+    return CourseSave::sichern(shown, inhalt.kurs, request, zusammen);
 }
 
 } // namespace ReportSave

@@ -13,6 +13,16 @@
 namespace ReportSave
 {
 
+// What a report window's save writes, built once from its controls and table (the window's
+// zuSichern()): the course as saved, its header line as the window derives it (before it is
+// merged with what was read) and its student lines. Its saved flag compares text().
+struct Inhalt {
+    Kurs kurs;
+    QString kopf;
+    QStringList zeilen;
+    QString text() const { return kopf + u'\n' + zeilen.join(u'\n'); }
+};
+
 // The header line a save writes: each of the 19 fields as the list held it when read
 // (`gelesen`, untrimmed) where what the window derives for it now (`jetzt`) is what it derived
 // for it right after the load (`basis`); the other fields, and those after the 19th, as in
@@ -29,13 +39,14 @@ QString wieGelesen(const QString& zeile, const QString& roh);
 // The same for student line s of the course, from the line the course read for it.
 QString wieGelesen(const QString& zeile, const Kurs& kurs, int s);
 
-// Saves the shown course with the request's header line (as derived now, merged with what was
-// read after `basis`) and student lines, the plain list in the line end it was read with
-// (CourseSave::sichern: after a successful save the nameless lines go and the course takes the
+// Saves what the window's save writes (inhalt: its header line as derived now, merged with what
+// was read after `basis`, and its student lines) with the request of the shown course
+// (CourseSave::sicherung), the plain list in the line end it was read with (CourseSave::sichern:
+// after a successful save the shown course is inhalt's, without the nameless lines, with the
 // file and the header written). Returns the file written; nullopt when refused, cancelled or
 // failed, with the course unchanged. *zusammen: the teacher kept both sides' changes, and the
 // shown course is the file as written (CourseSave::sichern): the window shows it anew.
-std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request, const QString& basis,
-    bool* zusammen = nullptr);
+std::optional<QString> sichern(ShownCourse& shown, const Inhalt& inhalt, bool verschluesselt,
+    const QString& basis, bool* zusammen = nullptr);
 
 } // namespace ReportSave

@@ -19,7 +19,7 @@ using GradeEntry::set;
 // list import takes it, or refused naming what was typed (a grade with a tendency, which an
 // exam grade has not, included: it is never cut); the cell then gets back `before` where that
 // is an exam grade, else nothing.
-void examLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
+bool examLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
 {
     const QString typed = table.text(row, col);
     const std::optional<QString> g = GradeKinds::pruefung(typed.trimmed(), mode);
@@ -28,6 +28,7 @@ void examLeft(GradeTable& table, int row, int col, const CourseMode& mode, const
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
             GradeEntry::refusedText(table.text(row, GradeEntry::NameCell), SekiTable::captions().value(col),
                 typed, GradeEntry::examKind(mode)));
+    return g.has_value();
 }
 
 // The total the year and exam grades of row give, with text in column col.
@@ -41,7 +42,7 @@ QString totalOf(const GradeTable& table, int row, int col, const QString& text, 
     return one.text(0, SekiTable::TotalCell);
 }
 
-void checked(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
+bool checked(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
     const QString& before);
 
 } // namespace
@@ -58,29 +59,28 @@ void totalFollows(GradeTable& table, int row, int col, const QString& before, co
         set(table, row, SekiTable::TotalCell, QString());
 }
 
-void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
+bool cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
     const QString& before)
 {
-    checked(table, row, col, mode, examColumns, before);
+    const bool taken = checked(table, row, col, mode, examColumns, before);
     if (examColumns)
         totalFollows(table, row, col, before, mode);
+    return taken;
 }
 
 namespace
 {
 
-void checked(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
+bool checked(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
     const QString& before)
 {
     using SekiTable::ExamCell;
     using SekiTable::TotalCell;
     const QString text = table.text(row, col);
     if (text.isEmpty())
-        return;
-    if (examColumns && col == ExamCell) {
-        examLeft(table, row, col, mode, before);
-        return;
-    }
+        return true;
+    if (examColumns && col == ExamCell)
+        return examLeft(table, row, col, mode, before);
     if (examColumns && col == TotalCell) {
         if (table.text(row, ExamCell).isEmpty() || table.text(row, GradeEntry::YearCell).isEmpty()) {
             set(table, row, col, QString());
@@ -91,23 +91,21 @@ void checked(GradeTable& table, int row, int col, const CourseMode& mode, bool e
                                "soll, geben Sie bitte nur eine zusammengefasste "
                                "Jahresunterrichtsnote ein und keine separate Prüfungsnote und "
                                "Gesamtnote."));
-            return;
+            return false;
         }
     }
     const bool grade = GradeEntry::gradeCell(col) || (examColumns && col == TotalCell);
-    if (grade) {
-        GradeEntry::gradeLeft(table, row, col, mode, before, SekiTable::captions().value(col));
-        return;
-    }
-    if (GradeEntry::countCell(col)) {
-        GradeEntry::countLeft(table, row, col, before, SekiTable::captions().value(col));
-        return;
-    }
+    if (grade)
+        return GradeEntry::gradeLeft(table, row, col, mode, before, SekiTable::captions().value(col));
+    if (GradeEntry::countCell(col))
+        return GradeEntry::countLeft(table, row, col, before, SekiTable::captions().value(col));
+    // a level cell takes only "1" or "2", and drops anything else without a word
     if (GradeEntry::markCell(col)) {
         const bool keep = mode.stadtteilschule() && (text == QLatin1String("1") || text == QLatin1String("2"));
         if (!keep)
             set(table, row, col, QString());
     }
+    return true;
 }
 
 } // namespace

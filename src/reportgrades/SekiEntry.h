@@ -17,8 +17,9 @@ using GradeEntry::cellEdited;
 // a total needs a year and an exam grade, and the level cells keep only "1" or "2" at a
 // Stadtteilschule. examColumns: the table shows the exam and the total cell.
 // A grade refused is told and the cell gets back `before`, what it held when the editor
-// opened. Changes only that cell; messages through Dialogs.
-void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
+// opened. Changes only that cell; messages through Dialogs. Returns whether the cell took what
+// was typed (normalised, or with a warning beside it), false where it was refused.
+bool cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
     const QString& before = {});
 
 // The year or exam grade of row changed from before (typed or imported): a total they gave

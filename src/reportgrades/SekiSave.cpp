@@ -14,7 +14,6 @@ QString kopfzeile(const Kurs& kurs, bool wieGelesen)
         k.setRest({});
     k[KopfFeld::Semester] = QString::number(kurs.Hj);
     k[KopfFeld::Stufe] = kurs.stufeFeld(kurs.Hj);
-    k[KopfFeld::Kursname] = kurs.Fachnam + u' ' + kurs.KursNr;
     return k.text();
 }
 

@@ -15,7 +15,7 @@ namespace SekiSave
 {
 
 // The header line: field 2 the half-year, field 3 the class level code followed by it
-// ("09" in half-year 2 gives "092"), field 6 the subject, a blank and the course number; the
+// ("09" in half-year 2 gives "092"), field 6 Kurs::kursnameFeld(); the
 // other fields as the course holds them (fields 10 and 15 as read, so no other window's
 // setting is lost).
 QString kopfzeile(const Kurs& kurs, bool wieGelesen = true); // false: the 19 fields alone

@@ -98,7 +98,7 @@ QString kopfzeile(const Kurs& kurs, bool wieGelesen)
     k[KopfFeld::Stufe] = kurs.stufeFeld(kurs.sem);
     k[KopfFeld::Kursart] = kurs.KuA;
     k[KopfFeld::Niveau] = QString::number(kurs.KursNiveau);
-    k[KopfFeld::Kursname] = kurs.Fachnam + u' ' + kurs.KursNr;
+    k[KopfFeld::Kursname] = kurs.kursnameFeld();
     k[KopfFeld::Lehrer] = kurs.LehrerNam;
     k[KopfFeld::Wochenstunden] = QString::number(kurs.WoSt);
     k[KopfFeld::Stundenplan] = kurs.StuPlan;

@@ -50,7 +50,7 @@ void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table);
 void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags);
 
 // Saved header line (19 fields, then those after the 19th as read): field 2 the semester, field 3 the stage and the semester,
-// field 6 subject, blank, course number; fields 10, 12, 14, 15 empty.
+// field 6 Kurs::kursnameFeld(); fields 10, 12, 14, 15 empty.
 // wieGelesen: the fields after the 19th the header held when read follow (the file; the
 // clipboard text has the 19 fields alone).
 QString kopfzeile(const Kurs& kurs, bool wieGelesen = true);

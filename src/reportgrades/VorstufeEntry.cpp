@@ -17,21 +17,18 @@ using GradeEntry::set;
 
 } // namespace
 
-void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
+bool cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
 {
     const QString text = table.text(row, col);
     if (text.isEmpty())
-        return;
-    if (GradeEntry::gradeCell(col)) {
-        GradeEntry::gradeLeft(table, row, col, mode, before, VorstufeTable::captions().value(col));
-        return;
-    }
-    if (GradeEntry::countCell(col)) {
-        GradeEntry::countLeft(table, row, col, before, VorstufeTable::captions().value(col));
-        return;
-    }
+        return true;
+    if (GradeEntry::gradeCell(col))
+        return GradeEntry::gradeLeft(table, row, col, mode, before, VorstufeTable::captions().value(col));
+    if (GradeEntry::countCell(col))
+        return GradeEntry::countLeft(table, row, col, before, VorstufeTable::captions().value(col));
     if (GradeEntry::markCell(col))
         set(table, row, col, QString());
+    return true;
 }
 
 std::optional<QColor> backgroundOf(int row, int col, bool selected)

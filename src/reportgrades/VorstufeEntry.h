@@ -21,7 +21,8 @@ using GradeEntry::cellEdited;
 // and lateness are digits or refused (the unexcused hours may not exceed the hours absent); the
 // two block marks stay empty. A refused grade or count gives back `before`, what the cell held
 // when the editor opened. Changes only that cell; messages through Dialogs.
-void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before = {});
+// Returns whether the cell took what was typed.
+bool cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before = {});
 
 // The fill colour of a cell; nullopt where nothing is filled (the name cell of the selected
 // row). The name cell alternates (229, 252, 255) in even rows and white in odd rows.

@@ -12,7 +12,6 @@ QString kopfzeile(const Kurs& kurs)
     Kopfzeile k = kurs.kopfzeile();
     k[KopfFeld::Semester] = QString::number(kurs.sem);
     k[KopfFeld::Stufe] = kurs.stufeFeld(kurs.sem);
-    k[KopfFeld::Kursname] = kurs.Fachnam + u' ' + kurs.KursNr;
     k[KopfFeld::WostSum] = kurs.WostSum.isEmpty() ? QStringLiteral("0/0") : kurs.WostSum;
     return k.text();
 }
@@ -74,7 +73,10 @@ std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const 
     req.zeilen = schuelerzeilen(kurs, table, rows);
     if (req.zwischenablageName.isEmpty())
         req.zwischenablageName = CourseList::zwischenablageName(kurs);
-    return CourseList::sichern(req);
+    const std::optional<CourseList::Geschrieben> written = CourseList::sichern(req);
+    if (!written)
+        return std::nullopt;
+    return written->datei;
 }
 
 } // namespace VorstufeSave

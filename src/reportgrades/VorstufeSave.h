@@ -15,7 +15,7 @@ namespace VorstufeSave
 {
 
 // The header line: field 2 the semester, field 3 the class level code followed by it, field 6
-// the subject, a blank and the course number, field 17 the weekly-lesson sums; the other
+// Kurs::kursnameFeld(), field 17 the weekly-lesson sums; the other
 // fields as the course holds them.
 QString kopfzeile(const Kurs& kurs);
 

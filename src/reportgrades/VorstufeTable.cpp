@@ -118,7 +118,6 @@ Kopf kopfVon(const Kurs& kurs)
 void uebernehmen(Kurs& kurs, const Kopf& kopf)
 {
     kurs.KuA = kopf.kursart;
-    kurs.KursNam = kopf.kursname;
     kurs.LehrerNam = kopf.lehrer;
     kurs.GewKlaus1 = kopf.gewichtS;
     kurs.GewKlaus2 = kopf.gewichtS2;

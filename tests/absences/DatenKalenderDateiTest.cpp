@@ -4,6 +4,7 @@
 #include "controls/ToggleSwitch.h"
 #include "dates/Calendar.h"
 #include "platform/ChoiceButton.h"
+#include "platform/FileIO.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,6 +42,20 @@ void choose(ChoiceButton* b, const QString& item)
         if (a->text() == item)
             a->trigger();
 }
+
+// Another program appends `line` to the file right after the next write, until destruction.
+struct AppendedAfterWrite {
+    explicit AppendedAfterWrite(const QByteArray& line)
+    {
+        FileIO::setAfterWrite([line](const QString& p) {
+            FileIO::setAfterWrite({});
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write(line);
+        });
+    }
+    ~AppendedAfterWrite() { FileIO::setAfterWrite({}); }
+};
 
 void retype(QLineEdit* f, const QString& text)
 {
@@ -292,6 +307,24 @@ TEST_F(HolidayFileWindow, AFileChangedSinceTheWindowReadItIsReplacedOnlyWhenTheT
     // What the window wrote is what it read: the next save asks nothing.
     savePeriod(w, "Sommer", "10.07.2026", "20.08.2026");
     EXPECT_TRUE(readFile("Ferien.txt").endsWith("2026;Sommer;10.07.2026;20.08.2026\n"));
+}
+
+// What a save wrote is what the window read from then on: a period another program adds right
+// after the write is named at the next save.
+TEST_F(HolidayFileWindow, APeriodAddedRightAfterTheWriteIsNamedAtTheNextSave)
+{
+    writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n");
+    DatenKalender* w = openPanel();
+    {
+        const AppendedAfterWrite other("2026;Osterferien;30.03.2026;10.04.2026\n");
+        savePeriod(w, "Winter", "02.02.2026", "03.02.2026");
+    }
+    const QByteArray theirs = readFile("Ferien.txt");
+    ASSERT_TRUE(theirs.endsWith("2026;Osterferien;30.03.2026;10.04.2026\n"));
+    ScriptedDialogs d;
+    d.message("Die Datei \"Ferien.txt\" wurde geändert", "Abbrechen");
+    savePeriod(w, "Sommer", "10.07.2026", "20.08.2026");
+    EXPECT_EQ(readFile("Ferien.txt"), theirs);
 }
 
 TEST_F(HolidayFileWindow, AFailedWriteIsReportedAndKeepsTheFile)
@@ -661,6 +694,26 @@ TEST_F(OtherDaysWindow, AnExportOverItsChangedFileNamesTheirLineAndAChangeOfForm
             EXPECT_EQ(readFile("out/Termine 2025.txt"), theirs);
         }
     }
+}
+
+// The same for an export: a line another program adds right after it is named at the next.
+TEST_F(OtherDaysWindow, ALineAddedRightAfterTheExportIsNamedAtTheNext)
+{
+    QDir().mkpath(path("out"));
+    addRows({"1|1|A|Prüfungstag|03.03.2026|~"});
+    DatenKalender* w = open();
+    {
+        const AppendedAfterWrite other("Elternabend;01.12.2025;\n");
+        exportAs(w, "Texte+Daten", path("out"));
+    }
+    const QByteArray theirs = readFile("out/Termine 2025.txt");
+    ASSERT_TRUE(theirs.endsWith("Elternabend;01.12.2025;\n"));
+    ScriptedDialogs d;
+    d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+    d.folder(path("out"));
+    d.message("Die Datei \"Termine 2025.txt\" wurde geändert", "Abbrechen");
+    QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    EXPECT_EQ(readFile("out/Termine 2025.txt"), theirs);
 }
 
 // An export over its own file that another program added a line to since: "Beides behalten" (the

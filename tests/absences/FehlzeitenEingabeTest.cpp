@@ -11,6 +11,7 @@
 #include "controls/AutoButton.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
+#include "platform/FileIO.h"
 #include "platform/PageSurface.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
@@ -947,6 +948,36 @@ TEST_F(AbsenceEntry, TheExportAsksOverAFileItDidNotWriteNamingWhatItIs)
     EXPECT_EQ(readFile("A1-T.txt"), exported + "Berg, Anna;F;12.08.2025;4\n");
 }
 
+// What the export wrote is what it knows of its file: a line another program adds right after
+// the write is named at the next export.
+TEST_F(AbsenceEntry, ALineAddedRightAfterTheExportIsNamedAtTheNext)
+{
+    FehlzeitenEingabe* w = openEntry();
+    const QString file = path("Fehlz.txt");
+    struct NoHook {
+        ~NoHook() { FileIO::setAfterWrite({}); }
+    } noHook;
+    FileIO::setAfterWrite([](const QString& p) {
+        FileIO::setAfterWrite({});
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("Berg, Anna;F;12.08.2025;4\n");
+    });
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Daten.");
+        w->ui.exportButton->Action();
+    }
+    const QByteArray theirs = readFile("Fehlz.txt");
+    ASSERT_TRUE(theirs.endsWith("Berg, Anna;F;12.08.2025;4\n"));
+    ScriptedDialogs d;
+    d.saveFile(file, "Sichern Sie die Daten.");
+    d.message("Die Datei \"Fehlz.txt\"", "Abbrechen");
+    w->ui.exportButton->Action();
+    EXPECT_TRUE(d.shown("Zeile in der Datei neu: \"Berg, Anna;F;12.08.2025;4\"")) << d.transcript.join("\n").toStdString();
+    EXPECT_EQ(readFile("Fehlz.txt"), theirs);
+}
+
 TEST_F(AbsenceEntry, TheExportIsNamedAfterTheListTheWindowsCourseCameFrom)
 {
     const QString list = path("081-K Deu 1 (Xy).txt");
@@ -1176,6 +1207,51 @@ TEST_F(AbsenceEntry, TheHalfYearCountsNoRowOfTheSameHalfYearAYearBefore)
         w->ui.exportButton->Action();
     }
     EXPECT_EQ(readFile("Fehlz.txt"), "1;S3;;Deutsch 7a;\nBerg, Anna;F;16.09.2025;2\n");
+}
+
+// What "Stdn speich." wrote is what the window read from then on, not the file as another
+// program rewrote it right after the write: that program's timetable is named at the next one.
+TEST_F(AbsenceEntry, ATimetableChangedRightAfterTheWriteIsNamedAtTheNext)
+{
+    gm::PfadNoten = dir();
+    const QString list = writeCourseList("Kurs.txt", "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau X;4;Di 1-4",
+                                         {"Berg, Anna;7a"});
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+    }
+    FehlzeitenEingabe* w = openEntry();
+    struct NoHook {
+        ~NoHook() { FileIO::setAfterWrite({}); }
+    } noHook;
+    FileIO::setAfterWrite([&](const QString& p) {
+        FileIO::setAfterWrite({});
+        QByteArray theirs = readFile("Kurs.txt");
+        theirs.replace("Di 1-3", "Mo 5");
+        ASSERT_TRUE(FileIO::writeBytes(p, theirs));
+    });
+    const auto typeAndSave = [&](const char* lessons, const char* answer) {
+        w->activateWindow();
+        w->ui.Stund1->setFocus();
+        w->ui.Stund1->selectAll();
+        QTest::keyClicks(w->ui.Stund1, lessons);
+        ScriptedDialogs d;
+        d.openFile(list, "Wählen Sie die Kursliste");
+        if (answer)
+            d.message("Die Datei \"Kurs.txt\"", answer);
+        w->ui.KursdatSpeichern->Action();
+        return d.transcript.filter("Kurs.txt");
+    };
+    EXPECT_EQ(typeAndSave("3", nullptr), QStringList());
+    ASSERT_TRUE(QString::fromUtf8(readFile("Kurs.txt")).contains("Mo 5"));
+    const QStringList asked = typeAndSave("2", "Abbrechen");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("Kopfzeile, Stundenplan: in der Datei \"Mo 5\" statt \"Di 1-3\"")) << asked[0].toStdString();
+    EXPECT_TRUE(QString::fromUtf8(readFile("Kurs.txt")).contains("Mo 5"));
+    ScriptedDialogs quiet;
+    quiet.allowAnyMessage();
+    delete FehlzeitenEingabe::existing();
 }
 
 // "Stdn speich." over the list the window read: a timetable another program changed or emptied

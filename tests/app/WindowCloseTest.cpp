@@ -19,8 +19,8 @@ struct Probe : QWidget {
 };
 
 // A grid of one student whose grade cell is open with "e2" typed; the cell's check runs
-// check and marks the window unsaved.
-void typeIntoOpenCell(Grid& g, bool& saved, const std::function<void(Grid& g, int r, int c)>& check)
+// check (which says whether it took the text) and marks the window unsaved.
+void typeIntoOpenCell(Grid& g, bool& saved, const std::function<bool(Grid& g, int r, int c)>& check)
 {
     g.setColumnCount(2);
     g.AddRow(QStringList { "Adam, Eva", "9" });
@@ -28,7 +28,7 @@ void typeIntoOpenCell(Grid& g, bool& saved, const std::function<void(Grid& g, in
     g.show();
     g.onCellAction = [&g, &saved, check](int r, int col) {
         saved = false;
-        check(g, r, col);
+        return check(g, r, col);
     };
     g.EditCell(0, 1);
     ASSERT_TRUE(g.isEditing());
@@ -75,18 +75,26 @@ TEST(WindowClose, AnOpenEditIsEndedThroughItsCheckFirst)
 {
     struct Case {
         const char* what;
-        std::function<void(Grid& g, int r, int c)> check;
+        std::function<bool(Grid& g, int r, int c)> check;
         bool decides; // mayClose got to the flag (the question or the going)
     };
     const Case cases[] = {
-        { "taken", [](Grid&, int, int) {}, true },
-        { "put into its form", [](Grid& g, int r, int c) { g.setCell(r, c, "E2"); }, true },
-        { "taken with a word", [](Grid&, int, int) { Dialogs::msgBox("Hinweis"); }, true },
+        { "taken", [](Grid&, int, int) { return true; }, true },
+        { "put into its form", [](Grid& g, int r, int c) { g.setCell(r, c, "E2"); return true; }, true },
+        { "taken with a word", [](Grid&, int, int) { Dialogs::msgBox("Hinweis"); return true; }, true },
+        { "put into its form with a word", [](Grid& g, int r, int c) {
+              g.setCell(r, c, "E2");
+              Dialogs::msgBox("Hinweis");
+              return true;
+          },
+            true },
         { "refused", [](Grid& g, int r, int c) {
               g.setCell(r, c, "9");
               Dialogs::msgBox("Ungültige Eingabe");
+              return false;
           },
             false },
+        { "refused without a word, the cell as typed", [](Grid&, int, int) { return false; }, false },
     };
     for (const Case& c : cases) {
         Grid g;
@@ -117,6 +125,7 @@ TEST(WindowClose, AReplaceEndsTheOpenEditFirst)
                 g.setCell(r, c, "9");
                 Dialogs::msgBox("Ungültige Eingabe");
             }
+            return !refused;
         });
         ScriptedDialogs d;
         d.allowAnyMessage();

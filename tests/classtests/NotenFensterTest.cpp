@@ -313,6 +313,30 @@ TEST_F(NotenFensterTest, AnECourseOpensWithTheEgDefaultsAndGradesOnItsLowestStep
     EXPECT_TRUE(w->ui.Z[17]->isVisible());
 }
 
+// A points run grades on the steps of the scale chosen alone: after the E/G scale gave way to
+// the G scale, a total below the lowest threshold the teacher typed gets no grade, not one of
+// the E/G scale's hidden steps, and the overview keeps the step table the run graded by.
+TEST_F(NotenFensterTest, APointsRunUsesNoHiddenStepOfTheOtherScale)
+{
+    NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 2);
+    ASSERT_TRUE(w->ui.CheckBox1->isChecked());
+    w->ui.pz[0]->setText("60");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    ASSERT_EQ(w->ui.N[18]->text(), "< 3");
+    w->ui.CheckBox1->setChecked(false);
+    w->ui.CheckBox2->setChecked(true);
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    ASSERT_EQ(visibleSteps(w).size(), 16);
+    w->ui.N[15]->setText("3");
+    w->ui.ListBox1->setCell(0, 1, "1");
+    w->ui.ListBox1->setCell(1, 1, "59");
+    ScriptedDialogs d;
+    QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    EXPECT_EQ(graded(w, 11), QStringList({ "1", "59" }));
+    EXPECT_EQ(graded(w, 12).value(0), "");
+    EXPECT_NE(graded(w, 12).value(1), "");
+}
+
 // Grade mode grades on the test's course levels after a Gymnasium course was loaded elsewhere.
 TEST_F(NotenFensterTest, GradeModeKeepsTheLevelsOfTheTestShown)
 {

@@ -18,6 +18,9 @@ namespace gm = globalsModule;
 
 namespace {
 
+// The file a save wrote, "" for none.
+QString writtenTo(const std::optional<CourseList::Geschrieben>& w) { return w ? w->datei : QString(); }
+
 CourseList::Sicherung request(const QStringList& zeilen)
 {
     CourseList::Sicherung s;
@@ -227,7 +230,7 @@ TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
         ScriptedDialogs d;
         d.saveFile(bin);
         d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", answer);
-        EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
+        EXPECT_EQ(writtenTo(CourseList::sichern(s)), bin);
         EXPECT_EQ(QFile::exists(plain), QString(answer) == "Abbruch") << answer;
         bool ok = false;
         EXPECT_EQ(gm::Entschluesseln(bin, &ok), s.kopf + "\n" + kZwei.join("\n"));
@@ -294,7 +297,7 @@ TEST_F(CourseListTest, TheOtherFormOfAListTheWindowDidNotReadIsNamedFirst)
     d.saveFile(bin);
     d.message(Said::foreignTwin(bin, plain), "Weiter");
     d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Abbruch");
-    EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
+    EXPECT_EQ(writtenTo(CourseList::sichern(s)), bin);
     EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), grades);
     // A twin that holds nothing more than the save writes is not named.
     writeFile("Kurse/081-K Mat 1 (Xy).txt", (s.kopf + "\n" + kZwei.join("\n") + "\n").toUtf8());
@@ -302,7 +305,7 @@ TEST_F(CourseListTest, TheOtherFormOfAListTheWindowDidNotReadIsNamedFirst)
     again.message("Bitte ersetzen Sie beim Sichern");
     again.saveFile(bin);
     again.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
-    EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
+    EXPECT_EQ(writtenTo(CourseList::sichern(s)), bin);
     EXPECT_FALSE(QFile::exists(plain));
 }
 

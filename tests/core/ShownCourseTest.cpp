@@ -139,8 +139,9 @@ TEST(ShownCourseTest, ASavedCourseReplacesTheProgramWideOneWithItsFileAndStamp)
                 { CourseList::schuelerzeile(a.kurs.SchDat[1][1], a.kurs.SchDat[1], 30) }, false),
             "UTF-8");
     };
-    ASSERT_TRUE(write());
-    EXPECT_TRUE(a.gesichert(p));
+    FileIO::WriteResult r = write();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(a.gesichert(p, r.written));
     EXPECT_TRUE(a.istAktuell()); // the window stays the current course's
     EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Datei);
     EXPECT_EQ(g::SchDat[1][2], "2");
@@ -156,8 +157,9 @@ TEST(ShownCourseTest, ASavedCourseReplacesTheProgramWideOneWithItsFileAndStamp)
     other.SchDat[1][1] = "Berg, Ann";
     CurrentCourse::ohneDatei(other);
     a.kurs.SchDat[1][2] = "3";
-    ASSERT_TRUE(write());
-    EXPECT_FALSE(a.gesichert(p));
+    r = write();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(a.gesichert(p, r.written));
     EXPECT_TRUE(a.gelesen.unchanged()); // the window itself read what it wrote
     EXPECT_EQ(g::SchDat[1][1], "Berg, Ann");
     EXPECT_EQ(g::SchDat[1][2], "2");
@@ -183,10 +185,11 @@ TEST(ShownCourseTest, ASavedCourseIsWhatTheWrittenFileReadsBack)
     Kopfzeile kopf = a.kurs.kopfzeile();
     kopf[KopfFeld::Kursname] = "Deutsch  1"; // the header as written differs from the course
     const QString header = kopf.text();
-    ASSERT_TRUE(FileIO::writeText(p,
+    const FileIO::WriteResult r = FileIO::writeText(p,
         CourseList::text(header, { CourseList::schuelerzeile("Adler, Ben", a.kurs.SchDat[1], 30) }, false),
-        "UTF-8"));
-    CourseSave::gesichert(a, p, header);
+        "UTF-8");
+    ASSERT_TRUE(r);
+    CourseSave::gesichert(a, { p, r }, header);
     EXPECT_TRUE(a.istAktuell());
     EXPECT_EQ(g::KGroesse, 1);
     EXPECT_EQ(g::SchDat[1][1], "Adler, Ben");

@@ -267,6 +267,33 @@ TEST_P(OpenEdit, ARefusedValueIsNamedAndTheWindowStays)
     (void)cellBefore;
 }
 
+// A count its cell takes with a warning beside it ("07" unexcused hours, put into its form "7",
+// above the hours absent) is no refusal: the close goes on to its question and the window goes.
+TEST_F(OpenEditBase, AValueTakenWithAWarningDoesNotStopTheClose)
+{
+    gm::PfadNoten = path("Kurse");
+    gm::PfadNotenSEKII = path("Kurse");
+    QDir().mkpath(path("Kurse"));
+    for (const Window& base : windows()) {
+        const QString name = QString::fromLatin1(base.name);
+        if (name != "Seki" && name != "Studienstufe" && name != "Vorstufe")
+            continue;
+        Window w = base;
+        w.col = 3; // the unexcused hours of the first half-year
+        w.typed = QStringLiteral("07");
+        const QString abs = writeFile(w.file, w.text);
+        QPointer<QWidget> win = typedAndOpen(w, abs);
+        ASSERT_TRUE(win) << w.name;
+        ScriptedDialogs d;
+        d.message("Die unentschuldigten Fehlzeiten dürfen die Gesamtfehlzeiten nicht überschreiten! Zeile 1");
+        d.message(kClose, "Schließen");
+        go(w, win, Way::CloseBox);
+        EXPECT_TRUE(d.shown(kClose)) << w.name << ": " << d.transcript.join(" / ").toStdString();
+        EXPECT_TRUE(!win || !win->isVisible()) << w.name << " went";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 namespace {
 
 std::vector<Window> windows()

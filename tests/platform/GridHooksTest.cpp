@@ -52,7 +52,10 @@ struct Rig {
             log << cell("cellkey", r, c) + QStringLiteral(" %1").arg(e->key());
             return handled;
         };
-        g.onCellAction = [this, cell](int r, int c) { log << cell("action", r, c); };
+        g.onCellAction = [this, cell](int r, int c) {
+            log << cell("action", r, c);
+            return true;
+        };
         g.onDoubleClick = [this, cell](int r, int c) { log << cell("double", r, c); };
         g.onHeaderPressed = [this](int c) {
             log << QStringLiteral("header %1").arg(c);
@@ -181,7 +184,10 @@ TEST(GridFill, CellsChangedInAFillAreToldOnceAtItsEnd)
     int changes = 0;
     int actions = 0;
     QObject::connect(g.model(), &QAbstractItemModel::dataChanged, [&changes] { ++changes; });
-    g.onCellAction = [&actions](int, int) { ++actions; };
+    g.onCellAction = [&actions](int, int) {
+        ++actions;
+        return true;
+    };
     {
         const Grid::OneSignalFill fill(g);
         for (int r = 0; r < 4; ++r)

@@ -36,7 +36,10 @@ protected:
             grid->openEditor(r, c);
             return false;
         };
-        grid->onEditorClosed = [this](int r, int c) { closed << QStringLiteral("%1,%2").arg(r).arg(c); };
+        grid->onEditorClosed = [this](int r, int c) {
+            closed << QStringLiteral("%1,%2").arg(r).arg(c);
+            return true;
+        };
         grid->show();
         QApplication::processEvents();
     }
