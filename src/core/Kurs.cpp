@@ -395,7 +395,7 @@ Kopfzeile Kurs::kopfzeile() const
     k[KopfFeld::Stufe] = stufe;
     k[KopfFeld::Kursart] = KuA;
     k[KopfFeld::Niveau] = QString::number(KursNiveau);
-    k[KopfFeld::Kursname] = kursnameFeld();
+    k[KopfFeld::Kursname] = KursNam;
     k[KopfFeld::Lehrer] = LehrerNam;
     k[KopfFeld::Wochenstunden] = QString::number(WoSt);
     k[KopfFeld::Stundenplan] = StuPlan;
@@ -418,7 +418,7 @@ Kopfzeile Kurs::kopfzeile() const
 
 QString Kurs::kursnameFeld() const
 {
-    return Fachnam.isEmpty() && KursNr.isEmpty() ? KursNam : Fachnam + u' ' + KursNr;
+    return Fachnam + u' ' + KursNr;
 }
 
 bool Kurs::zuVieleSchueler() const

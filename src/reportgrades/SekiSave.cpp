@@ -14,6 +14,7 @@ QString kopfzeile(const Kurs& kurs, bool wieGelesen)
         k.setRest({});
     k[KopfFeld::Semester] = QString::number(kurs.Hj);
     k[KopfFeld::Stufe] = kurs.stufeFeld(kurs.Hj);
+    k[KopfFeld::Kursname] = kurs.kursnameFeld();
     return k.text();
 }
 

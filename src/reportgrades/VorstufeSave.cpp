@@ -12,6 +12,7 @@ QString kopfzeile(const Kurs& kurs)
     Kopfzeile k = kurs.kopfzeile();
     k[KopfFeld::Semester] = QString::number(kurs.sem);
     k[KopfFeld::Stufe] = kurs.stufeFeld(kurs.sem);
+    k[KopfFeld::Kursname] = kurs.kursnameFeld();
     k[KopfFeld::WostSum] = kurs.WostSum.isEmpty() ? QStringLiteral("0/0") : kurs.WostSum;
     return k.text();
 }
