@@ -123,11 +123,15 @@ void DatenKalender::FerienLoeschen1_Action()
     if (!lines)
         return;
     const FileIO::WriteResult r = HolidayFile::write(*lines, m_ferienForm);
-    if (!r)
+    if (!r) {
         reportWriteFailure(r);
-    else
-        m_ferienShown = ferienTyped(); // the period the fields show may be gone, as asked
-    ferienlistbox();
+        ferienlistbox(); // the list shows what the file holds
+        return;
+    }
+    m_feriendat = *lines;
+    m_ferienRead = FileStamp::ofBytes(HolidayFile::path(), r.written);
+    m_ferienShown = ferienTyped(); // the period the fields show may be gone, as asked
+    FerienEintragen();
 }
 
 void DatenKalender::class_iOS_Button1_ValueChanged(int index)

@@ -365,11 +365,8 @@ bool FehlzeitenEingabe::exportMayReplace(const QString& path, const QString& tex
     if (wrote != m_exported.constEnd()) {
         // A file this window wrote: asked only when another window or program changed it since,
         // naming what it changed.
-        if (wrote->stamp.unchanged())
-            return true;
-        return ListDiff::mayReplaceChanged(path, [&] {
-            return ListDiff::textAenderungen(wrote->text, path, text, true);
-        });
+        return ListDiff::mayWrite(path, wrote->stamp, SaveCheck::Target::Chosen,
+            [&] { return ListDiff::textAenderungen(wrote->text, path, text, true); });
     }
     // Any other file: named by what it is.
     return Dialogs::ask(QStringLiteral("Die Datei \"%1\" gibt es schon: %2, die dieses Fenster "
@@ -636,11 +633,10 @@ bool FehlzeitenEingabe::timetableMayGo(const QString& file, const TimetableFile:
     if (m_shown.gelesen.isFile(file)) {
         // The list the window read: asked only when the other side changed its timetable since
         // (emptied it too), named as every list writer names a field.
-        const QStringList changes = ListDiff::fremdeAenderungen(
-            { TimetableFile::withTimetable(header, m_planRead) }, { header },
-            { TimetableFile::withTimetable(header, plan) }, CourseList::felder(false));
-        return changes.isEmpty()
-            || ListDiff::askNaming(SaveCheck::changedQuestion(file), file, changes);
+        return ListDiff::mayWrite(file, m_shown.gelesen, SaveCheck::Target::Named, [&] {
+            return ListDiff::fremdeAenderungen({ TimetableFile::withTimetable(header, m_planRead) }, { header },
+                { TimetableFile::withTimetable(header, plan) }, CourseList::felder(false));
+        });
     }
     // Another list: an empty timetable loses nothing; else the question of every save over a
     // list the window did not read, naming the timetable that goes.

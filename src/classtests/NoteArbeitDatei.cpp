@@ -176,8 +176,9 @@ bool NoteArbeit::Sichern()
             return false;
         bytes = u->bytes;
         zusammen = u->zusammen;
-    } else if (!SaveCheck::mayWrite(
-                   target, m_liste.stamp(), ueberAndere ? SaveCheck::Target::Chosen : SaveCheck::Target::Named)) {
+    } else if (!ListDiff::mayWrite(target, m_liste.stamp(),
+                   ueberAndere ? SaveCheck::Target::Chosen : SaveCheck::Target::Named,
+                   [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), bytes); })) {
         return false;
     }
     if (ListFile::readOnly(fi)) {

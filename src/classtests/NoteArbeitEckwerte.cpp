@@ -70,7 +70,10 @@ void NoteArbeit::BewSpeichern_Action()
             return;
         bytes = u->bytes;
         zusammen = u->zusammen;
-    } else if (!SaveCheck::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Named)) {
+    } else if (!ListDiff::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Named, [&] {
+                   return EckwertDatei::fremdeAenderungen(
+                       FileIO::readBytes(fi.absoluteFilePath()), m_eckwerte.gelesen(), bytes);
+               })) {
         return;
     }
     m_zuletzt = fi.absoluteFilePath();

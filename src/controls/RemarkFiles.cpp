@@ -279,29 +279,29 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
         // a note another program changed since: named by its lines, an enciphered one
         // deciphered as it is now; "Beides behalten" writes the lines the teacher changed onto
         // the lines the other side changed
-        const bool named = stamp->isFile(target) && !stamp->unchanged();
+        const bool geaendert = stamp->isFile(target) && !stamp->unchanged();
         const auto aenderungen = [&] {
             return enciphered ? textAenderungenVerschluesselt(textRead, target, text)
                               : ListDiff::textAenderungen(textRead, target, text + kNl, true);
         };
         // a file that cannot be read (or deciphered) now is not merged
-        const std::optional<QString> now = named && textRead ? textNow(target, enciphered) : std::nullopt;
-        if (now) {
-            const auto zeilen = [](const QString& t) { return t.isEmpty() ? QStringList() : FileIO::splitLines(t); };
-            const auto zusammen = [&](ListDiff::Vorrang v) {
-                return ListDiff::textZusammen(zeilen(*textRead), zeilen(*now), zeilen(text), v);
-            };
-            const std::optional<ListDiff::Wahl> w = ListDiff::wahlUeber(target, *stamp, SaveCheck::Target::Named,
-                aenderungen, [&]() -> std::optional<QStringList> { return zusammen(ListDiff::Vorrang::Fenster).beide; },
-                QStringLiteral("den Text"));
-            if (!w)
-                return StoreResult::Cancelled;
-            if (w->antwort == ListDiff::Antwort::Beide)
-                schreiben = zusammen(w->vorrang).zeilen.join(kNl);
-        } else if (named ? !ListDiff::mayReplaceChanged(target, aenderungen, QStringLiteral("den Text"))
-                         : !SaveCheck::mayWrite(target, *stamp, SaveCheck::Target::Named)) {
+        const std::optional<QString> now = geaendert && textRead ? textNow(target, enciphered) : std::nullopt;
+        const auto zeilen = [](const QString& t) { return t.isEmpty() ? QStringList() : FileIO::splitLines(t); };
+        const auto zusammen = [&](ListDiff::Vorrang v) {
+            return ListDiff::textZusammen(zeilen(*textRead), zeilen(*now), zeilen(text), v);
+        };
+        const std::optional<ListDiff::Wahl> w = ListDiff::wahlUeber(target, *stamp, SaveCheck::Target::Named,
+            aenderungen,
+            [&]() -> std::optional<QStringList> {
+                if (!now)
+                    return std::nullopt;
+                return zusammen(ListDiff::Vorrang::Fenster).beide;
+            },
+            QStringLiteral("den Text"));
+        if (!w)
             return StoreResult::Cancelled;
-        }
+        if (w->antwort == ListDiff::Antwort::Beide && now)
+            schreiben = zusammen(w->vorrang).zeilen.join(kNl);
     }
 
     // the other form: asked before the write, deleted after it

@@ -55,7 +55,7 @@ enum class StoreResult { Stored, Refused, Cancelled, Failed };
 // asks about a file of the other form and deletes it (on "Löschen") only after the new file
 // is written. Shows its own messages on refusal/failure.
 // stamp (optional): what the caller read of the note (or wrote last). Before a file is
-// replaced that changed since, or one the caller did not read, SaveCheck::mayWrite asks; a
+// replaced that changed since, or one the caller did not read, ListDiff::mayWrite asks; a
 // text that is still the one read, of a file unchanged since, is not written again (the file
 // stays byte for byte). Over a file changed since, whose text as read is known, "Beides
 // behalten" (the default) writes the lines the teacher changed onto the file as it is now.

@@ -449,24 +449,26 @@ std::optional<Geschrieben> sichern(const Sicherung& s, bool* zusammen)
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return std::nullopt;
     }
+    // Another existing file: asked when it holds anything this save would not write (the dialog
+    // asked nothing); a clipboard list is known as it was copied: what changed in the file since
+    // is named. Past that question the file counts as chosen.
+    if (!s.gelesen.isFile(target) && ti.exists()
+        && !mayReplaceForeign(target, s.ausZwischenablage && s.datei.isEmpty() ? s.inDatei : QStringList(),
+            s.kopf, s.zeilen, s.studienstufe))
+        return std::nullopt;
     // The file this window read: asked only when another window or program changed it since.
-    // Another existing file: asked when it holds anything this save would not write.
-    // A clipboard list is known as it was copied: what changed in the file since is named.
     QString kopf = s.kopf;
     QStringList zeilen = s.zeilen;
-    if (s.gelesen.isFile(target)) {
-        if (!s.gelesen.unchanged()) {
-            const std::optional<ListDiff::Ueber> u = ueberGeaendert(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe);
-            if (!u)
-                return std::nullopt;
-            kopf = u->zeilen.value(0);
-            zeilen = u->zeilen.mid(1);
-            if (zusammen)
-                *zusammen = u->zusammen;
-        }
-    } else if (ti.exists()
-        && !mayReplaceForeign(target, s.ausZwischenablage && s.datei.isEmpty() ? s.inDatei : QStringList(),
-            s.kopf, s.zeilen, s.studienstufe)) {
+    if (s.gelesen.isFile(target) && !s.gelesen.unchanged()) {
+        const std::optional<ListDiff::Ueber> u = ueberGeaendert(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe);
+        if (!u)
+            return std::nullopt;
+        kopf = u->zeilen.value(0);
+        zeilen = u->zeilen.mid(1);
+        if (zusammen)
+            *zusammen = u->zusammen;
+    } else if (!ListDiff::mayWrite(target, s.gelesen, SaveCheck::Target::Chosen,
+                   [&] { return fremdeAenderungen(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe); })) {
         return std::nullopt;
     }
     // A list that looked cut off when it was read is not replaced unasked.

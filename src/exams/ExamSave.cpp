@@ -31,18 +31,14 @@ SaveCheck::Target how(const QString& chosen, const QString& target, const FileSt
 }
 } // namespace
 
-bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read, bool dialogAsked)
-{
-    return SaveCheck::mayWrite(target, read, how(chosen, target, read, dialogAsked));
-}
-
 std::optional<ListDiff::Ueber> mayWrite(const QString& chosen, const QString& target,
     const FileStamp& read, const QStringList& save,
-    const std::function<std::optional<ListDiff::Ueber>()>& ueber, bool dialogAsked)
+    const std::function<std::optional<ListDiff::Ueber>()>& ueber,
+    const std::function<QStringList()>& aenderungen, bool dialogAsked)
 {
     if (read.isFile(target) && !read.unchanged())
         return ueber();
-    if (!SaveCheck::mayWrite(target, read, how(chosen, target, read, dialogAsked)))
+    if (!ListDiff::mayWrite(target, read, how(chosen, target, read, dialogAsked), aenderungen))
         return std::nullopt;
     return ListDiff::Ueber { save, false };
 }

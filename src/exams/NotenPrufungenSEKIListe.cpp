@@ -437,7 +437,8 @@ std::optional<ListDiff::Ueber> NotenPrufungenSEKI::mayReplace(
         ? QStringList { m_gelesen.kopf } + m_gelesen.zeilen
         : QStringList();
     const std::optional<ListDiff::Ueber> u = ExamSave::mayWrite(chosen, target, stamp(), all,
-        [&] { return ExamList::ueberGeaendert(target, vorher, all); }, false);
+        [&] { return ExamList::ueberGeaendert(target, vorher, all); },
+        [&] { return ExamList::fremdeAenderungen(target, vorher, all); }, false);
     if (!u)
         return std::nullopt;
     // another form of the list this window did not read: named what it holds that the lines

@@ -143,7 +143,8 @@ bool NotenschrAbitur::Sichern()
     if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target))
         return false;
     const std::optional<ListDiff::Ueber> u = ExamSave::mayWrite(chosen, target, stamp(), all,
-        [&] { return AbiturListe::ueberGeaendert(target, vorher, all); }, false);
+        [&] { return AbiturListe::ueberGeaendert(target, vorher, all); },
+        [&] { return AbiturListe::fremdeAenderungen(target, vorher, all); }, false);
     if (!u || !ExamSave::mayAskTwin(target, enciphered, stamp(), [&](const QString& other) {
             // of the list this window read in either form, only what the other side changed
             const bool dieseListe = stamp().isFile(target) || stamp().isFile(other);

@@ -104,7 +104,8 @@ bool NotenHalbjahr::Sichern()
             return false;
         bytes = u->bytes;
         zusammen = u->zusammen;
-    } else if (!SaveCheck::mayWrite(target, m_liste.stamp(), how)) {
+    } else if (!ListDiff::mayWrite(target, m_liste.stamp(), how,
+                   [&] { return HalfYearList::fremdeAenderungen(target, m_liste.gelesen(), bytes, c); })) {
         return false;
     }
 

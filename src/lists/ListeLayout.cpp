@@ -6,6 +6,7 @@
 #include "app/FileTypes.h"
 #include "controls/ToggleSwitch.h"
 #include "core/FileStamp.h"
+#include "core/ListDiff.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
@@ -102,8 +103,9 @@ void Liste::BevelButton2_Action()
     const bool completed = !QFileInfo(path).fileName().contains(u'.');
     if (completed)
         path += QStringLiteral(".txt");
-    if (!SaveCheck::mayWrite(path, FileStamp(),
-            completed ? SaveCheck::Target::Named : SaveCheck::Target::Chosen))
+    // the window read no template from there: a file the dialog did not ask about is asked for
+    if (!ListDiff::mayWrite(path, FileStamp(), completed ? SaveCheck::Target::Named : SaveCheck::Target::Chosen,
+            [] { return QStringList(); }))
         return;
     ListeVorlage::Vorlage v;
     v.ueberschrift = ui.Ueberschrift->text();

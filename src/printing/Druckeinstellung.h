@@ -98,9 +98,12 @@ public:
     void BevelButton1_Action(); // save snippet
     void BevelButton2_Action(); // load a chosen file
     void InfoKomp11_MouseDown();
+    // Writes the snippet file and shows what it wrote; false when nothing was written.
     bool BemerkungenSpeichern();
     void BemerkungLaden();
     void BemTextlesen(const QString& path);
+    // The snippets of path as these bytes hold them (read from it, or written to it).
+    void BemTextZeigen(const QString& path, const QByteArray& bytes);
 
     // The snippet file and its folder.
     static QString snippetFolder();

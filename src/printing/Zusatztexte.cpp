@@ -91,8 +91,7 @@ void Druckeinstellung::BevelButton1_Action()
         return;
     }
     bemerku[r] = {QString(combo).remove(QLatin1Char(')')), text, QString()};
-    if (BemerkungenSpeichern())
-        BemerkungLaden();
+    BemerkungenSpeichern();
 }
 
 bool Druckeinstellung::BemerkungenSpeichern()
@@ -170,8 +169,8 @@ bool Druckeinstellung::BemerkungenSpeichern()
                         res.message);
         return false;
     }
-    m_snippetStamp = FileStamp::of(file);
-    m_snippetRecords = snippetRecords(out);
+    // the palette shows what it wrote, as a load of those bytes does
+    BemTextZeigen(file, res.written);
     return true;
 }
 
@@ -262,6 +261,12 @@ void Druckeinstellung::BemTextlesen(const QString& path)
     const QByteArray bytes = FileIO::readBytes(path, &ok);
     if (!ok)
         return;
+    BemTextZeigen(path, bytes);
+}
+
+void Druckeinstellung::BemTextZeigen(const QString& path, const QByteArray& bytes)
+{
+    const bool snippets = QFileInfo(path).absoluteFilePath() == QFileInfo(snippetFile()).absoluteFilePath();
     // the palette's own file is written by its save; another one only read
     const Encodings::ListSource source(QFileInfo(path).fileName(),
         snippets ? Encodings::ListSource::Use::Saved : Encodings::ListSource::Use::ReadOnly,

@@ -5,6 +5,7 @@
 #include "dates/Calendar.h"
 #include "platform/ChoiceButton.h"
 #include "platform/FileIO.h"
+#include "support/AfterWrite.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QTextEdit>
 #include <QMenu>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -42,20 +45,6 @@ void choose(ChoiceButton* b, const QString& item)
         if (a->text() == item)
             a->trigger();
 }
-
-// Another program appends `line` to the file right after the next write, until destruction.
-struct AppendedAfterWrite {
-    explicit AppendedAfterWrite(const QByteArray& line)
-    {
-        FileIO::setAfterWrite([line](const QString& p) {
-            FileIO::setAfterWrite({});
-            QFile f(p);
-            ASSERT_TRUE(f.open(QIODevice::Append));
-            f.write(line);
-        });
-    }
-    ~AppendedAfterWrite() { FileIO::setAfterWrite({}); }
-};
 
 void retype(QLineEdit* f, const QString& text)
 {
@@ -309,22 +298,38 @@ TEST_F(HolidayFileWindow, AFileChangedSinceTheWindowReadItIsReplacedOnlyWhenTheT
     EXPECT_TRUE(readFile("Ferien.txt").endsWith("2026;Sommer;10.07.2026;20.08.2026\n"));
 }
 
-// What a save wrote is what the window read from then on: a period another program adds right
-// after the write is named at the next save.
+// What a save or a deletion wrote is what the window read from then on: a period another
+// program adds right after the write is named at the next save.
 TEST_F(HolidayFileWindow, APeriodAddedRightAfterTheWriteIsNamedAtTheNextSave)
 {
-    writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n");
-    DatenKalender* w = openPanel();
-    {
-        const AppendedAfterWrite other("2026;Osterferien;30.03.2026;10.04.2026\n");
-        savePeriod(w, "Winter", "02.02.2026", "03.02.2026");
+    const struct {
+        const char* write;
+        std::function<void(DatenKalender*)> run;
+    } cases[] = {
+        { "save", [this](DatenKalender* w) { savePeriod(w, "Winter", "02.02.2026", "03.02.2026"); } },
+        { "delete", [](DatenKalender* w) {
+             clickRow(w->ui.FerienList, 0);
+             QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton);
+         } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.write);
+        writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n"
+                                "2025;Weihnachten;22.12.2025;06.01.2026\n");
+        DatenKalender* w = openPanel();
+        {
+            const AppendedAfterWrite other("2026;Osterferien;30.03.2026;10.04.2026\n");
+            c.run(w);
+        }
+        const QByteArray theirs = readFile("Ferien.txt");
+        ASSERT_TRUE(theirs.endsWith("2026;Osterferien;30.03.2026;10.04.2026\n"));
+        ScriptedDialogs d;
+        d.message("Die Datei \"Ferien.txt\" wurde geändert", "Abbrechen");
+        savePeriod(w, "Sommer", "10.07.2026", "20.08.2026");
+        EXPECT_EQ(readFile("Ferien.txt"), theirs);
+        EXPECT_TRUE(d.shown("Ferientermin „Osterferien“ 2026")) << d.transcript.join(" / ").toStdString();
+        delete w;
     }
-    const QByteArray theirs = readFile("Ferien.txt");
-    ASSERT_TRUE(theirs.endsWith("2026;Osterferien;30.03.2026;10.04.2026\n"));
-    ScriptedDialogs d;
-    d.message("Die Datei \"Ferien.txt\" wurde geändert", "Abbrechen");
-    savePeriod(w, "Sommer", "10.07.2026", "20.08.2026");
-    EXPECT_EQ(readFile("Ferien.txt"), theirs);
 }
 
 TEST_F(HolidayFileWindow, AFailedWriteIsReportedAndKeepsTheFile)

@@ -3,6 +3,7 @@
 #include "printing/Drucken.h"
 
 #include "platform/FileIO.h"
+#include "support/AfterWrite.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
@@ -516,4 +517,24 @@ TEST_F(Snippets, TheReloadSaysWhyItAsksForAFile)
     EXPECT_TRUE(d.transcript[0].contains(QDir::toNativeSeparators(Druckeinstellung::snippetFolder())))
         << qPrintable(d.transcript[0]);
     EXPECT_EQ(entries(pal), (QStringList{"1:", "2:", "3:"}));
+}
+
+// What a save wrote is what the palette read from then on: a snippet another program adds right
+// after the write is named at the next save, and a cancel keeps it.
+TEST_F(Snippets, ASnippetAddedRightAfterTheWriteIsNamedAtTheNextSave)
+{
+    storeFile("(1: Elternabend)Am Dienstag\n");
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    {
+        const AppendedAfterWrite other("(4: Wandertag)Am Freitag\n");
+        save(pal, "2: Neu", "Neuer Text");
+    }
+    const QByteArray theirs = readFile("Listen_Vorlagen/Zusatztexte.txt");
+    ASSERT_EQ(theirs, "(1: Elternabend)Am Dienstag\n(2: Neu)Neuer Text\n(4: Wandertag)Am Freitag\n");
+    ScriptedDialogs d;
+    d.message("wurde geändert", "Abbrechen");
+    save(pal, "3: Mehr", "Mehr Text");
+    EXPECT_TRUE(d.shown("Zusatztext (4: Wandertag): in der Datei neu; beim Ersetzen fehlt er"))
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(readFile("Listen_Vorlagen/Zusatztexte.txt"), theirs);
 }
