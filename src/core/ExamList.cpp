@@ -157,12 +157,19 @@ Lines readLines(const QString& path)
         return r;
     }
     bool read = false;
-    r.bytes = FileIO::readBytes(path, &read);
+    const QByteArray bytes = FileIO::readBytes(path, &read);
     if (!read) {
-        r.bytes.clear();
         r.error = QStringLiteral("Die Datei konnte nicht gelesen werden.");
         return r;
     }
+    return linesOf(path, bytes);
+}
+
+Lines linesOf(const QString& path, const QByteArray& bytes)
+{
+    Lines r;
+    r.enciphered = path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
+    r.bytes = bytes;
     const QString name = QFileInfo(path).fileName();
     if (r.enciphered) {
         bool ok = false;

@@ -78,6 +78,8 @@ struct Lines {
     QString notice; // a plain file not in UTF-8, read as Windows Latin 1: what to tell the user
 };
 Lines readLines(const QString& path);
+// The same of bytes read from path or just written to it.
+Lines linesOf(const QString& path, const QByteArray& bytes);
 
 // A whole exam list as the report-grade import takes it.
 struct List {

@@ -157,12 +157,17 @@ QString AbiturListe::schuelerzeile(const AbiturSchueler& s, const QString& aufga
 
 bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered, QString* why)
 {
+    return lies(path, ExamList::readLines(path), liste, enciphered, why);
+}
+
+bool AbiturListe::lies(
+    const QString& path, const ExamList::Lines& l, AbiturListe& liste, bool* enciphered, QString* why)
+{
     auto refuse = [why](const QString& t) {
         if (why)
             *why = t;
         return false;
     };
-    const ExamList::Lines l = ExamList::readLines(path);
     if (!l.ok)
         return refuse(l.error);
     if (l.lines.isEmpty() || l.lines.first().trimmed().isEmpty())

@@ -4,6 +4,7 @@
 // field ("key:name(mark)"), the 21 cells of grid columns 2 to 22, the task and the spelling
 // deduction. The department's data come back as they were read: the pupil key whole, a name
 // field without a colon as it stood.
+#include "core/ExamList.h"
 #include "core/KeptList.h"
 #include "core/ListDiff.h"
 
@@ -62,6 +63,9 @@ struct AbiturListe {
     // with the reason; a damaged ".bin" has been reported by the decipherer, why then empty):
     // an unreadable file, an empty first line, no pupil line.
     static bool lies(const QString& path, AbiturListe& liste, bool* enciphered, QString* why);
+    // The same of the lines ExamList::readLines or ExamList::linesOf gave of path.
+    static bool lies(
+        const QString& path, const ExamList::Lines& l, AbiturListe& liste, bool* enciphered, QString* why);
     // The meanings of the list's fields (ListDiff::Felder): a pupil by the name in its field.
     static ListDiff::Felder felder();
     // What another window or program changed in the written-Abitur list in file since the

@@ -522,9 +522,9 @@ bool NotenPrufungenSEKI::Sichern()
                                         : Encodings::encode(plain, QStringLiteral("UTF-8"));
     if (!ExamSave::finish(FileIO::writeBytes(target, bytes), target, twin))
         return false;
-    // after a merge the window shows the list as written
+    // after a merge the window shows the list as written (the bytes written, not the file again)
     if (u->zusammen) {
-        const ExamList::Lines written = ExamList::readLines(target);
+        const ExamList::Lines written = ExamList::linesOf(target, bytes);
         if (written.ok && !written.lines.isEmpty()) {
             nimmListe(target, written, ExamList::examHeader(written.lines.first()), false, false);
             return true;

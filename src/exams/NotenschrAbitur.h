@@ -11,8 +11,11 @@
 #include "core/FileStamp.h"
 #include "platform/SingleInstance.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -120,7 +123,9 @@ public:
     // The chosen task while one is chosen and accepted, else nullptr.
     const AbiturAufgabe* gewaehlt() const;
 
-    bool Datenlesen(const QString& file);
+    // Reads the list file; written: the bytes a save just wrote to it, shown instead of a
+    // second reading of the file.
+    bool Datenlesen(const QString& file, const std::optional<QByteArray>& written = std::nullopt);
     void LadeListe();
     bool Sichern(); // true when the list was written
     void AufgabenListe();

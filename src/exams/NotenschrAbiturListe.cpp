@@ -21,13 +21,14 @@
 
 namespace gm = globalsModule;
 
-bool NotenschrAbitur::Datenlesen(const QString& file)
+bool NotenschrAbitur::Datenlesen(const QString& file, const std::optional<QByteArray>& written)
 {
     AbiturListe liste;
     bool enciphered = false;
     QString why;
     // a refused file changes nothing of the window
-    if (!AbiturListe::lies(file, liste, &enciphered, &why)) {
+    if (!AbiturListe::lies(file, written ? ExamList::linesOf(file, *written) : ExamList::readLines(file), liste,
+            &enciphered, &why)) {
         if (!why.isEmpty())
             Dialogs::msgBox(QStringLiteral("Die Liste wurde nicht gelesen."), why);
         return false;
@@ -164,8 +165,8 @@ bool NotenschrAbitur::Sichern()
                                         : Encodings::encode(plain, QStringLiteral("UTF-8"));
     if (!ExamSave::finish(FileIO::writeBytes(target, bytes), target, twin))
         return false;
-    // after a merge the window shows the list as written
-    if (u->zusammen && Datenlesen(target))
+    // after a merge the window shows the list as written (the bytes written, not the file again)
+    if (u->zusammen && Datenlesen(target, bytes))
         return true;
     for (int i = 0; i < liste.schueler.size(); ++i)
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);

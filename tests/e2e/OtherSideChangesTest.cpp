@@ -3,6 +3,7 @@
 // field's meaning) and what "Ersetzen" does to it, and never the teacher's own edit in the
 // window; a file changed in form alone (line ends, a byte-order mark) asks nothing.
 #include "support/OtherCourse.h"
+#include "support/AfterWrite.h"
 
 #include "core/Cipher.h"
 #include "core/FileStamp.h"
@@ -1215,4 +1216,35 @@ TEST_F(OtherWindow, TheClipboardLoadOverUnsavedGradesNamesThemAndSavesFirst)
     EXPECT_TRUE(d.transcript.value(0).contains("Nicht gesichert:\nNote 1. Halbjahr: Adam, Eva"))
         << d.transcript.join(" / ").toStdString();
     EXPECT_EQ(lineOfStudent(text(rel(f)), "Adam, Eva").split(';').value(12), "5");
+}
+
+// After keeping both, an exam window shows and holds the bytes its save wrote: a pupil another
+// program adds right after the write is named at the next save, which "Abbrechen" leaves undone.
+TEST_F(OtherWindow, AfterKeepingBothAPupilAddedRightAfterTheWriteIsNamedAtTheNextSave)
+{
+    for (const Writer& w : writers()) {
+        const QString n = w.name;
+        if (n != "SekIExamList" && n != "WrittenAbiturList")
+            continue;
+        SCOPED_TRACE(w.name);
+        const QString file = w.open(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        writeFile(rel(file), theirChange(w, Change::FieldChanged, readFile(rel(file))));
+        w.editOwn();
+        {
+            const AppendedAfterWrite other((w.added + "\n").toUtf8());
+            ScriptedDialogs d;
+            w.dialogs(d, file);
+            d.message(Said::changed(file), "Beides behalten");
+            ASSERT_TRUE(w.save()) << d.transcript.join(" / ").toStdString();
+        }
+        const QByteArray theirs = readFile(rel(file));
+        ASSERT_TRUE(theirs.endsWith((w.added + "\n").toUtf8()));
+        ScriptedDialogs d;
+        w.dialogs(d, file);
+        d.message(Said::changed(file), "Abbrechen");
+        EXPECT_FALSE(w.save());
+        EXPECT_TRUE(d.shown(w.addedShown)) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(readFile(rel(file)), theirs);
+    }
 }
