@@ -320,7 +320,7 @@ bool Bewertung::sichern()
             r.message);
         return false;
     }
-    m_gelesen = FileStamp::ofBytes(file, bytes);
+    m_gelesen = FileStamp::ofBytes(file, r.written);
     m_gelesenText = QString::fromUtf8(bytes);
     if (beide) {
         // the window shows the file as written

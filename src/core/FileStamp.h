@@ -1,7 +1,10 @@
 #pragma once
 // What a window read of a list file (or wrote last), so that a save can tell whether another
-// window or program changed the file since; and the one question a save asks before it
-// replaces a file that is not what the window read.
+// window or program changed the file since; and the plain questions a save asks before it
+// replaces a file that is not what the window read. A save asks them through its one gate,
+// ListDiff::mayWrite (or the keep-both steps ListDiff::wahlUeber and ListDiff::ueberGeaendert),
+// which names what the other side changed; after the write the stamp is ofBytes of the bytes
+// written (FileIO::WriteResult::written), never of() the file again.
 #include <QByteArray>
 #include <QString>
 
@@ -38,7 +41,8 @@ enum class Target { Chosen, Named };
 
 // Before a save writes target: true when it may. It asks ("Ersetzen" / "Abbrechen") when the
 // target is the file the window read and changed since, and, for a target the window named
-// itself, when it exists and is not the file the window read or wrote.
+// itself, when it exists and is not the file the window read or wrote. The inner step of
+// ListDiff::mayWrite and ListDiff::wahlUeber: a writer calls those, not this.
 bool mayWrite(const QString& target, const FileStamp& read, Target how);
 
 // The texts of the two questions (tests assert on them).
