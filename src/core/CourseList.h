@@ -135,8 +135,8 @@ QString leerText();
 // ("(??)" for a clipboard list, with the request to replace it), asks for the file ("Sichern
 // Sie die Datei"), corrects its extension, refuses a locked target, asks before a list that
 // looked cut off is replaced, asks before a file that changed since the window read it is
-// replaced (ueberGeaendert, else the gate ListDiff::mayWrite), asks whether the other form's twin of the same name goes (with a
-// warning when it is not what the window read), writes (a failed write says so and leaves the old file whole), and only then deletes the
+// replaced (ueberGeaendert, else the gate ListDiff::mayWrite), asks whether the other form's
+// twin of the same name goes (with a warning when it is not what the window read), writes (a failed write says so and leaves the old file whole), and only then deletes the
 // twin. Returns the file written and its write's result (the bytes written, which the window
 // stamps); nullopt when refused, cancelled or failed. Over the file the window read, changed
 // since, the teacher may keep both sides' changes (ueberGeaendert): then *zusammen is set true
