@@ -153,3 +153,40 @@ TEST_F(KeepBothTest, AsInTheFileTakesTheOtherSidesValueWhereBothChangedIt)
     EXPECT_EQ(NoteArbeit::existing()->ui.ListBox1->Cell(1, 2), "3");
     EXPECT_TRUE(NoteArbeit::existing()->sicher());
 }
+
+// "Einzeln wählen" asks each field both sides changed in turn: Adam's first task is taken from
+// the window, Berg's second from the file.
+TEST_F(KeepBothTest, EachFieldBothChangedIsTakenFromTheSideChosen)
+{
+    const QString f = openList(kList);
+    QByteArray b = readFile("Arbeiten/A1-Liste.txt");
+    b.replace("Adam, Eva;9;9;", "Adam, Eva;7;9;");
+    b.replace("Berg, Jan;5;4;", "Berg, Jan;5;3;");
+    writeFile("Arbeiten/A1-Liste.txt", b);
+    typed(0, 1, "8");
+    typed(1, 2, "2");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f);
+        d.message(Said::changed(f), "Einzeln wählen");
+        d.message("(1 von 2). Was soll in der Datei stehen? | Adam, Eva, Aufgabe 1: in der Datei \"7\", in diesem "
+                  "Fenster \"8\"\n",
+            "Wie in diesem Fenster");
+        d.message("(2 von 2). Was soll in der Datei stehen? | Berg, Jan, Aufgabe 2: in der Datei \"3\", in diesem "
+                  "Fenster \"2\"\n",
+            "Wie in der Datei");
+        NoteArbeit::existing()->Sichern();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    // the rows typed in lose their total and grade, as the window's save writes them
+    EXPECT_EQ(readFile("Arbeiten/A1-Liste.txt"),
+        "StS;081;K;Mathematik 1;Herr Xy;1;P;Extra\n"
+        "A1;A2;;;;;;;;\n"
+        "10;10;;;;;;;;\n"
+        "85;70;55;40;25;10;\n"
+        "Adam, Eva;8;9;;;;;;;;;;\n"
+        "Berg, Jan;5;3;;;;;;;;;;;X2\n");
+    EXPECT_EQ(NoteArbeit::existing()->ui.ListBox1->Cell(0, 1), "8");
+    EXPECT_EQ(NoteArbeit::existing()->ui.ListBox1->Cell(1, 2), "3");
+    EXPECT_TRUE(NoteArbeit::existing()->sicher());
+}
