@@ -3,6 +3,7 @@
 // keeps both sides' changes (support/KeepBoth.h).
 #include "ArbeitTestEnv.h"
 
+#include "core/CurrentCourse.h"
 #include "support/GridInput.h"
 #include "support/KeepBoth.h"
 
@@ -189,4 +190,38 @@ TEST_F(KeepBothTest, EachFieldBothChangedIsTakenFromTheSideChosen)
     EXPECT_EQ(NoteArbeit::existing()->ui.ListBox1->Cell(0, 1), "8");
     EXPECT_EQ(NoteArbeit::existing()->ui.ListBox1->Cell(1, 2), "3");
     EXPECT_TRUE(NoteArbeit::existing()->sicher());
+}
+
+// A list the window made from a course list, changed elsewhere and saved again keeping both:
+// the program-wide course stays the course list the window took, as after any other save.
+TEST_F(KeepBothTest, AMergeLeavesTheCourseListTheWindowTook)
+{
+    const QString course = courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" });
+    NoteArbeit* w = openNew(course);
+    w->ui.pz[0]->setText("10");
+    const QString f = path("Arbeiten/A1-meine.txt");
+    ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(f);
+        ASSERT_TRUE(w->Sichern());
+    }
+    ASSERT_EQ(CurrentCourse::datei(), course);
+    QByteArray b = readFile("Arbeiten/A1-meine.txt");
+    b.replace("Berg, Jan;", "Berg, Jan;5");
+    writeFile("Arbeiten/A1-meine.txt", b);
+    typed(0, 1, "2");
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(f);
+        d.message(Said::changed(f), ScriptedDialogs::Return);
+        w->Sichern();
+        EXPECT_TRUE(d.shown("Mit \"Beides behalten\"")) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_TRUE(QString::fromUtf8(readFile("Arbeiten/A1-meine.txt")).contains("\nAdam, Eva;2;"));
+    EXPECT_TRUE(QString::fromUtf8(readFile("Arbeiten/A1-meine.txt")).contains("\nBerg, Jan;5;"));
+    EXPECT_EQ(CurrentCourse::datei(), course);
+    EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Datei);
 }
