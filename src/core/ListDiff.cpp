@@ -433,7 +433,10 @@ Zusammen zusammen(const QStringList& vorher, const QStringList& jetzt, const QSt
         out.zeilen << feldweise(teile(vorher.value(z)), jetzt.value(z), save.value(z), kopfWer,
             [&](int i) { return kopfName(felder, z, i); }, vorrang, out.beide);
     const auto name = [&](int i) { return feldName(felder, i); };
-    const QVector<Zeile> r = zeilenVon(vorher, felder), n = zeilenVon(jetzt, felder), s = zeilenVon(save, felder);
+    const QVector<Zeile> r = zeilenVon(vorher, felder);
+    QVector<Zeile> n = zeilenVon(jetzt, felder), s = zeilenVon(save, felder);
+    namensvetternZuordnen(r, n);
+    namensvetternZuordnen(r, s);
     QHash<QString, int> inR, inN, inS, anZeile;
     for (int i = 0; i < r.size(); ++i)
         inR.insert(r[i].key, i);
@@ -514,7 +517,9 @@ QStringList eigeneAenderungen(const QStringList& vorher, const QStringList& save
                 out << QStringLiteral("%1, %2").arg(kopfWer, kopfName(felder, z, i));
     }
     // Students, by field: who changed there, in the window's order.
-    const QVector<Zeile> r = zeilenVon(vorher, felder), s = zeilenVon(save, felder);
+    const QVector<Zeile> r = zeilenVon(vorher, felder);
+    QVector<Zeile> s = zeilenVon(save, felder);
+    namensvetternZuordnen(r, s);
     QHash<QString, int> inR, inS;
     for (int i = 0; i < r.size(); ++i)
         inR.insert(r[i].key, i);

@@ -76,6 +76,16 @@ TEST(ListDiffTest, NamesakesArePairedByWhatTheyHold)
         QStringList { "Adam, Eva: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" });
     const QStringList sorted = { "K", "Berg, Jan;1", "Adam, Eva;2", "Adam, Eva;5" };
     EXPECT_EQ(ListDiff::fremdeAenderungen(read, sorted, sorted, f), QStringList());
+    // kept both: the grade typed for the one removed does not go to the other
+    const QStringList typed = { "K", "Adam, Eva;3", "Adam, Eva;5", "Berg, Jan;1" };
+    const QStringList now = { "K", "Adam, Eva;5", "Berg, Jan;1" };
+    const ListDiff::Zusammen fenster = ListDiff::zusammen(read, now, typed, f, ListDiff::Vorrang::Fenster);
+    EXPECT_EQ(fenster.zeilen, (QStringList { "K", "Adam, Eva;5", "Berg, Jan;1", "Adam, Eva;3" }));
+    EXPECT_EQ(fenster.beide, QStringList { "Adam, Eva: aus der Datei gelöscht, in diesem Fenster geändert (Note)" });
+    EXPECT_EQ(ListDiff::zusammen(read, now, typed, f, ListDiff::Vorrang::Datei).zeilen, now);
+    // and the window's own change is named for the one it holds
+    EXPECT_EQ(ListDiff::eigeneAenderungen(read, { "K", "Adam, Eva;5", "Berg, Jan;1" }, f),
+        QStringList { "entfernt: Adam, Eva" });
 }
 
 // The teacher's changes written onto the file as it is now: the other side's changes, order
