@@ -143,3 +143,27 @@ TEST_F(KeepBothPerField, ARecordFileTakesEachRecordFromTheSideChosen)
     }
     EXPECT_EQ(readFile(rel(f)), text("ordentlich", "2"));
 }
+
+// Of two namesakes another program removed the first; the teacher typed a grade for that one.
+// Kept both, the other keeps its own grade and the one typed comes back as a line of its own.
+TEST_F(KeepBothPerField, AGradeTypedForARemovedNamesakeDoesNotGoOntoTheOther)
+{
+    QDir().mkpath(path("Kurse"));
+    gm::PfadNoten = path("Kurse");
+    const QString f = writeFile("Kurse/092-K Deu 1 (Xy).txt",
+        sekiList({ sekiLine("Adam, Eva", "9a", "2"), sekiLine("Adam, Eva", "9b", "5"), sekiLine("Berg, Ann", "9a", "4") }));
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    writeFile(rel(f), sekiList({ sekiLine("Adam, Eva", "9b", "5"), sekiLine("Berg, Ann", "9a", "4") }));
+    typeAndLeave(w->ui.Listb, 0, 11, "3");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f, "Sichern Sie die Datei");
+        d.message(Said::changed(f), ScriptedDialogs::Return);
+        ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+        EXPECT_TRUE(d.shown("Beide Seiten haben geändert:\nAdam, Eva: aus der Datei gelöscht, in diesem Fenster "
+                            "geändert (Note 1. Halbjahr)\n"))
+            << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_EQ(readFile(rel(f)),
+        sekiList({ sekiLine("Adam, Eva", "9b", "5"), sekiLine("Berg, Ann", "9a", "4"), sekiLine("Adam, Eva", "9a", "3") }));
+}
