@@ -313,8 +313,9 @@ bool NoteArbeit::zeigeGeschrieben(const QString& path, const QByteArray& bytes)
     TestList::Content c;
     if (TestList::readQuietly(bytes, c) != TestList::Refusal::None || !ungueltigeAufgabenwerte(c).isEmpty())
         return false;
-    // The course is the list's, the program-wide one too while it is still this window's.
-    if (m_shown.istAktuell()) {
+    // The course is the list's, the program-wide one too while it is still this window's and
+    // holds this list's names (a course list the window took stays the program-wide course).
+    if (m_shown.istAktuell() && !m_shown.liste.isEmpty() && QFileInfo(m_shown.liste) == QFileInfo(path)) {
         kursAusListe(c, path);
         arbeitGemerkt();
     } else {

@@ -16,6 +16,23 @@
 namespace ListDiff
 {
 
+const Vorrang Vorrang::Fenster { Vorrang::Seite::Fenster, {} };
+const Vorrang Vorrang::Datei { Vorrang::Seite::Datei, {} };
+
+Vorrang::Seite Vorrang::fuer(const QStringList& beide) const
+{
+    if (beide.isEmpty())
+        return alle;
+    const QString& was = beide.constLast();
+    qsizetype davor = 0;
+    for (qsizetype i = 0; i + 1 < beide.size(); ++i)
+        davor += beide[i] == was ? 1 : 0;
+    for (const auto& [text, seite] : einzeln)
+        if (text == was && davor-- == 0)
+            return seite;
+    return alle;
+}
+
 namespace
 {
 constexpr int MaxZeilen = 15; // changes the question lists; the rest are counted
@@ -257,7 +274,7 @@ QString mitFeld(const QString& line, int i, const QString& v)
 // (read r, saved s, raw save line sRoh) written onto it; a field both changed differently is
 // named and taken from the side vorrang gives.
 QString feldweise(const QStringList& r, const QString& nRoh, const QString& sRoh, const QString& wer,
-    const std::function<QString(int)>& name, Vorrang vorrang, QStringList& beide)
+    const std::function<QString(int)>& name, const Vorrang& vorrang, QStringList& beide)
 {
     const QStringList n = teile(nRoh), s = teile(sRoh), sf = sRoh.split(u';');
     QString out = nRoh;
@@ -269,7 +286,7 @@ QString feldweise(const QStringList& r, const QString& nRoh, const QString& sRoh
         if (nv != rv) {
             beide << QStringLiteral("%1, %2: in der Datei %3, in diesem Fenster %4")
                          .arg(wer, name(i), zitat(nv), zitat(sv));
-            if (vorrang == Vorrang::Datei)
+            if (vorrang.fuer(beide) == Vorrang::Seite::Datei)
                 continue;
         }
         out = mitFeld(out, i, sf.value(i));
@@ -406,7 +423,7 @@ QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, con
 }
 
 Zusammen zusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save,
-    const Felder& felder, Vorrang vorrang)
+    const Felder& felder, const Vorrang& vorrang)
 {
     Zusammen out;
     const QString kopfWer = !felder.kopfWer.isEmpty() ? felder.kopfWer
@@ -416,7 +433,10 @@ Zusammen zusammen(const QStringList& vorher, const QStringList& jetzt, const QSt
         out.zeilen << feldweise(teile(vorher.value(z)), jetzt.value(z), save.value(z), kopfWer,
             [&](int i) { return kopfName(felder, z, i); }, vorrang, out.beide);
     const auto name = [&](int i) { return feldName(felder, i); };
-    const QVector<Zeile> r = zeilenVon(vorher, felder), n = zeilenVon(jetzt, felder), s = zeilenVon(save, felder);
+    const QVector<Zeile> r = zeilenVon(vorher, felder);
+    QVector<Zeile> n = zeilenVon(jetzt, felder), s = zeilenVon(save, felder);
+    namensvetternZuordnen(r, n);
+    namensvetternZuordnen(r, s);
     QHash<QString, int> inR, inN, inS, anZeile;
     for (int i = 0; i < r.size(); ++i)
         inR.insert(r[i].key, i);
@@ -448,7 +468,7 @@ Zusammen zusammen(const QStringList& vorher, const QStringList& jetzt, const QSt
                 continue;
             out.beide << QStringLiteral("%1: in diesem Fenster entfernt, in der Datei geändert (%2)")
                              .arg(z.wer, geaendert.join(QStringLiteral(", ")));
-            if (vorrang == Vorrang::Datei)
+            if (vorrang.fuer(out.beide) == Vorrang::Seite::Datei)
                 out.zeilen << jetzt[l];
         }
     }
@@ -471,7 +491,7 @@ Zusammen zusammen(const QStringList& vorher, const QStringList& jetzt, const QSt
             continue;
         out.beide << QStringLiteral("%1: aus der Datei gelöscht, in diesem Fenster geändert (%2)")
                          .arg(z.wer, geaendert.join(QStringLiteral(", ")));
-        if (vorrang == Vorrang::Fenster)
+        if (vorrang.fuer(out.beide) == Vorrang::Seite::Fenster)
             dazu << save[z.zeile];
     }
     for (qsizetype i = 0; i < dazu.size(); ++i)
@@ -497,7 +517,9 @@ QStringList eigeneAenderungen(const QStringList& vorher, const QStringList& save
                 out << QStringLiteral("%1, %2").arg(kopfWer, kopfName(felder, z, i));
     }
     // Students, by field: who changed there, in the window's order.
-    const QVector<Zeile> r = zeilenVon(vorher, felder), s = zeilenVon(save, felder);
+    const QVector<Zeile> r = zeilenVon(vorher, felder);
+    QVector<Zeile> s = zeilenVon(save, felder);
+    namensvetternZuordnen(r, s);
     QHash<QString, int> inR, inS;
     for (int i = 0; i < r.size(); ++i)
         inR.insert(r[i].key, i);
@@ -544,9 +566,11 @@ Wahl frageBeide(const QString& frage, const QString& target, const QStringList& 
                                "Mit \"Beides behalten\" kommen die Änderungen dieses Fensters in die Datei, "
                                "wie sie jetzt ist, und die übrigen Änderungen der Datei bleiben; was beide "
                                "Seiten geändert haben, steht dann so darin wie in diesem Fenster, mit "
-                               "\"Wie in der Datei\" so wie in der Datei.\n")
+                               "\"Wie in der Datei\" so wie in der Datei. Mit \"Einzeln wählen\" "
+                               "wählen Sie für jede dieser Änderungen selbst.\n")
                     .arg(beide.join(u'\n'));
-        knoepfe << QStringLiteral("Beides behalten") << QStringLiteral("Wie in der Datei");
+        knoepfe << QStringLiteral("Beides behalten") << QStringLiteral("Wie in der Datei")
+                << QStringLiteral("Einzeln wählen");
     }
     text += QStringLiteral("Mit \"Ersetzen\" steht darin nur, was dieses Fenster zeigt.\n"
                            "Mit \"Abbrechen\" bleibt die Datei, wie sie ist.\n%1")
@@ -557,6 +581,28 @@ Wahl frageBeide(const QString& frage, const QString& target, const QStringList& 
         return { Antwort::Beide, Vorrang::Fenster };
     if (a == QLatin1String("Wie in der Datei"))
         return { Antwort::Beide, Vorrang::Datei };
+    if (a == QStringLiteral("Einzeln wählen")) {
+        // each field both changed in turn; Escape cancels the whole save
+        Wahl w { Antwort::Beide, Vorrang::Fenster };
+        for (qsizetype i = 0; i < beide.size(); ++i) {
+            const QString e = Dialogs::ask(
+                QStringLiteral("Beide Seiten haben geändert (%1 von %2). Was soll in der Datei stehen?")
+                    .arg(i + 1)
+                    .arg(beide.size()),
+                QStringLiteral("%1\nMit \"Abbrechen\" bleibt die Datei, wie sie ist.\n%2")
+                    .arg(beide[i], QDir::toNativeSeparators(target)),
+                { QStringLiteral("Wie in diesem Fenster"), QStringLiteral("Wie in der Datei"),
+                    QStringLiteral("Abbrechen") },
+                0, 2);
+            if (e == QLatin1String("Wie in diesem Fenster"))
+                w.vorrang.einzeln.append({ beide[i], Vorrang::Seite::Fenster });
+            else if (e == QLatin1String("Wie in der Datei"))
+                w.vorrang.einzeln.append({ beide[i], Vorrang::Seite::Datei });
+            else
+                return {};
+        }
+        return w;
+    }
     if (a == QLatin1String("Ersetzen"))
         return { Antwort::Ersetzen, Vorrang::Fenster };
     return {};
@@ -698,7 +744,7 @@ QStringList fremdeAenderungen(const Saetze& vorher, const Saetze& jetzt, const S
     return begrenzt(out);
 }
 
-SaetzeZusammen zusammen(const Saetze& vorher, const Saetze& jetzt, const Saetze& save, Vorrang vorrang)
+SaetzeZusammen zusammen(const Saetze& vorher, const Saetze& jetzt, const Saetze& save, const Vorrang& vorrang)
 {
     const QHash<QString, int> inR = nachKey(vorher), inN = nachKey(jetzt), inS = nachKey(save);
     SaetzeZusammen out;
@@ -714,7 +760,7 @@ SaetzeZusammen zusammen(const Saetze& vorher, const Saetze& jetzt, const Saetze&
             } else if (vorher[*ri].text != n.text) {
                 // the window removed it, the other side changed it
                 beide(n.wer, QStringLiteral("geändert"), QStringLiteral("entfernt"));
-                if (vorrang == Vorrang::Datei)
+                if (vorrang.fuer(out.beide) == Vorrang::Seite::Datei)
                     out.saetze << n;
             }
             continue;
@@ -725,7 +771,7 @@ SaetzeZusammen zusammen(const Saetze& vorher, const Saetze& jetzt, const Saetze&
             out.saetze << n;
         } else if (!gelesen || vorher[*ri].text != n.text) {
             beide(n.wer, satzKurz(n.text), satzKurz(s.text));
-            out.saetze << (vorrang == Vorrang::Datei ? n : s);
+            out.saetze << (vorrang.fuer(out.beide) == Vorrang::Seite::Datei ? n : s);
         } else {
             out.saetze << s;
         }
@@ -739,7 +785,7 @@ SaetzeZusammen zusammen(const Saetze& vorher, const Saetze& jetzt, const Saetze&
             if (!dazu && vorher[*ri].text != s.text) {
                 // the other side removed it, the window changed it
                 beide(s.wer, QStringLiteral("gelöscht"), satzKurz(s.text));
-                dazu = vorrang == Vorrang::Fenster;
+                dazu = vorrang.fuer(out.beide) == Vorrang::Seite::Fenster;
             }
             if (dazu) {
                 qsizetype at = 0;
@@ -807,7 +853,7 @@ QVector<int> gleicheZeilen(const QStringList& a, const QStringList& b)
 }
 } // namespace
 
-Zusammen textZusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save, Vorrang vorrang)
+Zusammen textZusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save, const Vorrang& vorrang)
 {
     const QVector<int> inN = gleicheZeilen(vorher, jetzt), inS = gleicheZeilen(vorher, save);
     Zusammen out;
@@ -826,7 +872,7 @@ Zusammen textZusammen(const QStringList& vorher, const QStringList& jetzt, const
                                                : QStringLiteral("Zeile %1").arg(satzKurz(rs.first())),
                                  ns.isEmpty() ? QStringLiteral("gelöscht") : satzKurz(ns.join(u' ')),
                                  ss.isEmpty() ? QStringLiteral("gelöscht") : satzKurz(ss.join(u' ')));
-            out.zeilen << (vorrang == Vorrang::Datei ? ns : ss);
+            out.zeilen << (vorrang.fuer(out.beide) == Vorrang::Seite::Datei ? ns : ss);
         }
     };
     for (qsizetype i = 0; i < vorher.size(); ++i) {

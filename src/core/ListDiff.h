@@ -10,7 +10,7 @@
 #include "platform/FileIO.h"
 
 #include <QByteArray>
-
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -70,13 +70,23 @@ QString alsText(const QByteArray& bytes);
 // now (the other side's changes, its line order and form). A field both sides changed to
 // different values, and a student one side removed and the other changed, is named in beide and
 // taken from the side vorrang gives. Lines are as given (untrimmed); fields compared trimmed.
-enum class Vorrang { Fenster, Datei };
+// The side a field both sides changed is taken from: one side for all (Vorrang::Fenster,
+// Vorrang::Datei), or one chosen for each such field (einzeln: each as beide names it, in
+// beide's order; one not chosen takes alle).
+struct Vorrang {
+    enum class Seite { Fenster, Datei };
+    Seite alle = Seite::Fenster;
+    QVector<QPair<QString, Seite>> einzeln;
+    static const Vorrang Fenster, Datei;
+    // The side of what beide named last (a repeat of the same words takes the repeat's choice).
+    Seite fuer(const QStringList& beide) const;
+};
 struct Zusammen {
     QStringList zeilen; // the lines to write, the header lines first
     QStringList beide; // what both sides changed, one line each
 };
 Zusammen zusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save,
-    const Felder& felder, Vorrang vorrang);
+    const Felder& felder, const Vorrang& vorrang);
 
 // What the window holds that the list as read (or last written) does not: its own changes, by
 // field meaning and student, one line per field ("Note 1. Halbjahr: Adam, Eva, Berg, Ann";
@@ -87,7 +97,10 @@ QStringList eigeneAenderungen(const QStringList& vorher, const QStringList& save
 // The question over a file the window read and another side changed since, for a list the
 // window can write its changes onto (zusammen): it names the other side's changes (aenderungen)
 // and what both changed (beide), and offers to keep both (the default), to replace the file
-// with the window's list, or to cancel (Escape). was: what the window read, by its kind (""
+// with the window's list, or to cancel (Escape). Where both changed something, what they changed
+// is taken as a whole from the window ("Beides behalten") or from the file ("Wie in der Datei"),
+// or "Einzeln wählen" asks for each of beide in turn ("Wie in diesem Fenster" / "Wie in der
+// Datei"; Escape there cancels the save). was: what the window read, by its kind (""
 // gives "die Liste").
 enum class Antwort { Beide, Ersetzen, Abbrechen };
 struct Wahl {
@@ -172,7 +185,7 @@ struct SaetzeZusammen {
     Saetze saetze;
     QStringList beide;
 };
-SaetzeZusammen zusammen(const Saetze& vorher, const Saetze& jetzt, const Saetze& save, Vorrang vorrang);
+SaetzeZusammen zusammen(const Saetze& vorher, const Saetze& jetzt, const Saetze& save, const Vorrang& vorrang);
 
 // Lines as records paired by key(line) (nullopt or "": the line by its text, a repeat counted
 // on), named by wer(line).
@@ -184,7 +197,7 @@ Saetze zeilenSaetze(const QStringList& zeilen, const std::function<QString(const
 // both added at one place are all kept (the file's first); where both changed the same lines (or
 // lines next to each other) differently, the lines are named in beide and taken from the side
 // vorrang gives. Lines compared as given.
-Zusammen textZusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save, Vorrang vorrang);
+Zusammen textZusammen(const QStringList& vorher, const QStringList& jetzt, const QStringList& save, const Vorrang& vorrang);
 
 // A text's lines as the comparisons take them: a leading byte-order mark gone, blanks at line
 // ends gone, no empty lines at the end.

@@ -50,8 +50,11 @@ QStringList ungesichert(const QString& stand, const QString& jetzt, const ListDi
     if (!stand.isEmpty()) {
         // the first line is the form (plain or enciphered), the list's lines follow
         QStringList vorher = stand.split(u'\n'), nun = jetzt.split(u'\n');
-        vorher.removeFirst();
-        nun.removeFirst();
+        const QString formVorher = vorher.takeFirst(), formNun = nun.takeFirst();
+        if (formVorher != formNun)
+            out << (formNun == QLatin1String("1")
+                    ? QStringLiteral("Form der Datei: verschlüsselt statt unverschlüsselt")
+                    : QStringLiteral("Form der Datei: unverschlüsselt statt verschlüsselt"));
         out << ListDiff::eigeneAenderungen(vorher, nun, felder);
     }
     if (read.isSet() && !read.unchanged())

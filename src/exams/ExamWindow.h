@@ -34,7 +34,8 @@ Choice listToOpen(const QString& handed, const QString& title, const QString& fo
 void closeIf(QCloseEvent* e, const QString& name, Grid* table, const std::function<bool()>& saved,
     const std::function<bool()>& save, const std::function<QStringList()>& was);
 
-// What an exam window holds unsaved, one line each: its own changes, by field and pupil, from
+// What an exam window holds unsaved, one line each: its own changes (the form its box switched
+// to, then by field and pupil), from
 // stand (the form line, then the list's lines, as read or saved last; "" not known) to jetzt
 // (the same now), and that the file read (read) was changed elsewhere since.
 QStringList ungesichert(const QString& stand, const QString& jetzt, const ListDiff::Felder& felder,

@@ -228,9 +228,11 @@ bool NotenPrufungenSEKI::nimmListe(const QString& file, const ExamList::Lines& r
         const QSignalBlocker b(ui.verschlu);
         ui.verschlu->setChecked(read.enciphered);
     }
-    // the list's course of names replaces the program-wide course: a load, counted (the list a
-    // save wrote is this window's own)
-    if (laden) {
+    // the list's course of names replaces the program-wide course: a load, counted; the list a
+    // save wrote keeping both sides' changes too, while the course is still this list's
+    const bool eigenerKurs = m_shown.istAktuell() && !m_shown.liste.isEmpty()
+        && QFileInfo(m_shown.liste).absoluteFilePath() == info.absoluteFilePath();
+    if (laden || eigenerKurs) {
         QStringList names;
         for (const QStringList& row : taken.cells)
             names << row[ColName];

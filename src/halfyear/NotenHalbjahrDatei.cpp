@@ -198,8 +198,9 @@ bool NotenHalbjahr::zeigeGeschrieben(const QString& path, const QByteArray& byte
     HalfYearList::Content c;
     if (HalfYearList::readQuietly(bytes, c) != HalfYearList::Refusal::None)
         return false;
-    // The course is the list's, the program-wide one too while it is still this window's.
-    if (m_shown.istAktuell()) {
+    // The course is the list's, the program-wide one too while it is still this window's and
+    // holds this list's names (a course list the window took stays the program-wide course).
+    if (m_shown.istAktuell() && !m_shown.liste.isEmpty() && QFileInfo(m_shown.liste) == QFileInfo(path)) {
         CurrentCourse::ohneDatei(HalfYearList::kurs(c), path);
         m_shown = ShownCourse::nimmAktuellen();
     } else {

@@ -3,6 +3,7 @@
 // keeps both sides' changes (support/KeepBoth.h).
 #include "ArbeitTestEnv.h"
 
+#include "core/CurrentCourse.h"
 #include "support/GridInput.h"
 #include "support/KeepBoth.h"
 
@@ -152,4 +153,75 @@ TEST_F(KeepBothTest, AsInTheFileTakesTheOtherSidesValueWhereBothChangedIt)
     EXPECT_TRUE(keepboth::lineIn(now, "Berg, Jan").startsWith("Berg, Jan;5;3;")) << now.toStdString();
     EXPECT_EQ(NoteArbeit::existing()->ui.ListBox1->Cell(1, 2), "3");
     EXPECT_TRUE(NoteArbeit::existing()->sicher());
+}
+
+// "Einzeln wählen" asks each field both sides changed in turn: Adam's first task is taken from
+// the window, Berg's second from the file.
+TEST_F(KeepBothTest, EachFieldBothChangedIsTakenFromTheSideChosen)
+{
+    const QString f = openList(kList);
+    QByteArray b = readFile("Arbeiten/A1-Liste.txt");
+    b.replace("Adam, Eva;9;9;", "Adam, Eva;7;9;");
+    b.replace("Berg, Jan;5;4;", "Berg, Jan;5;3;");
+    writeFile("Arbeiten/A1-Liste.txt", b);
+    typed(0, 1, "8");
+    typed(1, 2, "2");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f);
+        d.message(Said::changed(f), "Einzeln wählen");
+        d.message("(1 von 2). Was soll in der Datei stehen? | Adam, Eva, Aufgabe 1: in der Datei \"7\", in diesem "
+                  "Fenster \"8\"\n",
+            "Wie in diesem Fenster");
+        d.message("(2 von 2). Was soll in der Datei stehen? | Berg, Jan, Aufgabe 2: in der Datei \"3\", in diesem "
+                  "Fenster \"2\"\n",
+            "Wie in der Datei");
+        NoteArbeit::existing()->Sichern();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    // the rows typed in lose their total and grade, as the window's save writes them
+    EXPECT_EQ(readFile("Arbeiten/A1-Liste.txt"),
+        "StS;081;K;Mathematik 1;Herr Xy;1;P;Extra\n"
+        "A1;A2;;;;;;;;\n"
+        "10;10;;;;;;;;\n"
+        "85;70;55;40;25;10;\n"
+        "Adam, Eva;8;9;;;;;;;;;;\n"
+        "Berg, Jan;5;3;;;;;;;;;;;X2\n");
+    EXPECT_EQ(NoteArbeit::existing()->ui.ListBox1->Cell(0, 1), "8");
+    EXPECT_EQ(NoteArbeit::existing()->ui.ListBox1->Cell(1, 2), "3");
+    EXPECT_TRUE(NoteArbeit::existing()->sicher());
+}
+
+// A list the window made from a course list, changed elsewhere and saved again keeping both:
+// the program-wide course stays the course list the window took, as after any other save.
+TEST_F(KeepBothTest, AMergeLeavesTheCourseListTheWindowTook)
+{
+    const QString course = courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" });
+    NoteArbeit* w = openNew(course);
+    w->ui.pz[0]->setText("10");
+    const QString f = path("Arbeiten/A1-meine.txt");
+    ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(f);
+        ASSERT_TRUE(w->Sichern());
+    }
+    ASSERT_EQ(CurrentCourse::datei(), course);
+    QByteArray b = readFile("Arbeiten/A1-meine.txt");
+    b.replace("Berg, Jan;", "Berg, Jan;5");
+    writeFile("Arbeiten/A1-meine.txt", b);
+    typed(0, 1, "2");
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(f);
+        d.message(Said::changed(f), ScriptedDialogs::Return);
+        w->Sichern();
+        EXPECT_TRUE(d.shown("Mit \"Beides behalten\"")) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_TRUE(QString::fromUtf8(readFile("Arbeiten/A1-meine.txt")).contains("\nAdam, Eva;2;"));
+    EXPECT_TRUE(QString::fromUtf8(readFile("Arbeiten/A1-meine.txt")).contains("\nBerg, Jan;5;"));
+    EXPECT_EQ(CurrentCourse::datei(), course);
+    EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Datei);
 }

@@ -76,6 +76,16 @@ TEST(ListDiffTest, NamesakesArePairedByWhatTheyHold)
         QStringList { "Adam, Eva: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" });
     const QStringList sorted = { "K", "Berg, Jan;1", "Adam, Eva;2", "Adam, Eva;5" };
     EXPECT_EQ(ListDiff::fremdeAenderungen(read, sorted, sorted, f), QStringList());
+    // kept both: the grade typed for the one removed does not go to the other
+    const QStringList typed = { "K", "Adam, Eva;3", "Adam, Eva;5", "Berg, Jan;1" };
+    const QStringList now = { "K", "Adam, Eva;5", "Berg, Jan;1" };
+    const ListDiff::Zusammen fenster = ListDiff::zusammen(read, now, typed, f, ListDiff::Vorrang::Fenster);
+    EXPECT_EQ(fenster.zeilen, (QStringList { "K", "Adam, Eva;5", "Berg, Jan;1", "Adam, Eva;3" }));
+    EXPECT_EQ(fenster.beide, QStringList { "Adam, Eva: aus der Datei gelöscht, in diesem Fenster geändert (Note)" });
+    EXPECT_EQ(ListDiff::zusammen(read, now, typed, f, ListDiff::Vorrang::Datei).zeilen, now);
+    // and the window's own change is named for the one it holds
+    EXPECT_EQ(ListDiff::eigeneAenderungen(read, { "K", "Adam, Eva;5", "Berg, Jan;1" }, f),
+        QStringList { "entfernt: Adam, Eva" });
 }
 
 // The teacher's changes written onto the file as it is now: the other side's changes, order
@@ -359,5 +369,94 @@ TEST(ListDiffTest, AFreeTextKeepsBothSidesLinesApart)
         EXPECT_EQ(f.zeilen, c.fenster);
         EXPECT_EQ(!f.beide.isEmpty(), c.beide) << f.beide.join("\n").toStdString();
         EXPECT_EQ(ListDiff::textZusammen(c.read, c.now, c.save, ListDiff::Vorrang::Datei).zeilen, c.datei);
+    }
+}
+
+namespace {
+struct Gemischt {
+    QStringList zeilen, beide;
+};
+} // namespace
+
+// "Einzeln wählen": each field both sides changed is asked in turn, named as the question names
+// it, and the merge takes each from the side chosen; Escape at any of them cancels the save.
+TEST(ListDiffTest, WhatBothChangedIsChosenFieldByField)
+{
+    const QStringList head = kRead.mid(0, 3);
+    const QStringList r = { "a=1", "b=2", "c=3" };
+    const QStringList t = { "eins", "zwei", "drei", "vier", "fünf" };
+    struct Case {
+        const char* name;
+        std::function<Gemischt(const ListDiff::Vorrang&)> merge;
+        QStringList answers; // per clash, in the order named
+        QStringList written;
+    };
+    const Case cases[] = {
+        { "two students' grades",
+            [&](const ListDiff::Vorrang& v) {
+                const auto z = ListDiff::zusammen(kRead, head + QStringList { "Adam, Eva;5;3", "Berg, Jan;6;2" },
+                    head + QStringList { "Adam, Eva;4;3", "Berg, Jan;3;2" }, felder(), v);
+                return Gemischt { z.zeilen, z.beide };
+            },
+            { "Wie in diesem Fenster", "Wie in der Datei" }, head + QStringList { "Adam, Eva;4;3", "Berg, Jan;6;2" } },
+        { "a header field and a student the file removed and the window changed",
+            [&](const ListDiff::Vorrang& v) {
+                const auto z = ListDiff::zusammen(kRead, { "Gy;082;K;Mathe 2", "KA 1;mdl", "50;50", "Adam, Eva;2;3" },
+                    { "Gy;082;K;Mathe 3", "KA 1;mdl", "50;50", "Adam, Eva;2;3", "Berg, Jan;6;2" }, felder(), v);
+                return Gemischt { z.zeilen, z.beide };
+            },
+            { "Wie in der Datei", "Wie in diesem Fenster" },
+            { "Gy;082;K;Mathe 2", "KA 1;mdl", "50;50", "Adam, Eva;2;3", "Berg, Jan;6;2" } },
+        { "two namesakes named alike",
+            [&](const ListDiff::Vorrang& v) {
+                const QStringList read = { "K", "Adam, Eva;2", "Adam, Eva;2" };
+                const auto z = ListDiff::zusammen(read, { "K", "Adam, Eva;5", "Adam, Eva;5" },
+                    { "K", "Adam, Eva;4", "Adam, Eva;4" }, {}, v);
+                return Gemischt { z.zeilen, z.beide };
+            },
+            { "Wie in der Datei", "Wie in diesem Fenster" }, { "K", "Adam, Eva;5", "Adam, Eva;4" } },
+        { "two records",
+            [&](const ListDiff::Vorrang& v) {
+                const auto z = ListDiff::zusammen(saetze(r), saetze({ "a=7", "c=9" }), saetze({ "a=5", "b=8", "c=4" }), v);
+                return Gemischt { texte(z.saetze), z.beide };
+            },
+            { "Wie in der Datei", "Wie in der Datei", "Wie in diesem Fenster" }, { "a=7", "b=8", "c=9" } },
+        { "two places of a text",
+            [&](const ListDiff::Vorrang& v) {
+                const auto z = ListDiff::textZusammen(t, { "EINS", "zwei", "drei", "vier", "FÜNF" },
+                    { "Eins!", "zwei", "drei", "vier", "Fünf!" }, v);
+                return Gemischt { z.zeilen, z.beide };
+            },
+            { "Wie in diesem Fenster", "Wie in der Datei" }, { "Eins!", "zwei", "drei", "vier", "FÜNF" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList beide = c.merge(ListDiff::Vorrang::Fenster).beide;
+        ASSERT_EQ(beide.size(), c.answers.size()) << beide.join('\n').toStdString();
+        {
+            ScriptedDialogs d;
+            d.message("wurde geändert", "Einzeln wählen");
+            for (qsizetype i = 0; i < beide.size(); ++i)
+                d.message(QStringLiteral("Beide Seiten haben geändert (%1 von %2). Was soll in der Datei stehen? | ")
+                              .arg(i + 1)
+                              .arg(beide.size())
+                        + beide[i] + "\n",
+                    c.answers[i]);
+            const ListDiff::Wahl w = ListDiff::frageBeide("Die Datei wurde geändert", "/x/L.txt", { "etwas" }, beide);
+            EXPECT_EQ(d.pending(), 0);
+            ASSERT_EQ(w.antwort, ListDiff::Antwort::Beide);
+            const Gemischt g = c.merge(w.vorrang);
+            EXPECT_EQ(g.zeilen, c.written);
+            EXPECT_EQ(g.beide, beide);
+        }
+        // Escape at the last field cancels
+        ScriptedDialogs d;
+        d.message("wurde geändert", "Einzeln wählen");
+        for (qsizetype i = 0; i + 1 < beide.size(); ++i)
+            d.message("Was soll in der Datei stehen?", "Wie in der Datei");
+        d.message("Was soll in der Datei stehen?", ScriptedDialogs::Escape);
+        EXPECT_EQ(ListDiff::frageBeide("Die Datei wurde geändert", "/x/L.txt", { "etwas" }, beide).antwort,
+            ListDiff::Antwort::Abbrechen);
+        EXPECT_EQ(d.pending(), 0);
     }
 }

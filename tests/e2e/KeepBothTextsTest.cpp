@@ -326,3 +326,22 @@ INSTANTIATE_TEST_SUITE_P(Records, KeepBothRecords, ::testing::ValuesIn(cases()),
         return std::string(info.param.w.name) + (info.param.t == Teacher::Edited ? "_Edited_" : "_Untouched_")
             + nameOf(info.param.c);
     });
+
+// The snippet both sides changed, chosen on its own: "Wie in der Datei" keeps the file's text
+// there, beside the other snippet the other side changed.
+TEST_F(RecordFiles, ASnippetBothChangedIsChosenOnItsOwn)
+{
+    const Writer w = writers()[0];
+    ASSERT_EQ(QString(w.name), "Snippets");
+    const QString file = w.open(*this, w.render(w.records));
+    QStringList theirs = w.records;
+    theirs[0] = w.theirsA;
+    theirs[1] = w.theirsB;
+    writeFile(rel(file), w.render(theirs));
+    ScriptedDialogs d;
+    d.message(Said::changed(file), "Einzeln wählen");
+    d.message("(1 von 1). Was soll in der Datei stehen? | " + w.bothNamed + "\n", "Wie in der Datei");
+    w.save(w, true, file);
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(contents(file), QString::fromUtf8(w.render(theirs)));
+}

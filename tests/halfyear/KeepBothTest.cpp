@@ -2,6 +2,7 @@
 // the window read it: the save's default keeps both sides' changes (support/KeepBoth.h).
 #include "HalbjahrTestEnv.h"
 
+#include "core/CurrentCourse.h"
 #include "support/GridInput.h"
 #include "support/KeepBoth.h"
 
@@ -89,3 +90,34 @@ std::vector<Writer> writers()
 TEST_P(KeepBothTest, TheDefaultKeepsTheTeachersAndTheOtherSidesChanges) { keepboth::run(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(HalfYear, KeepBothTest, ::testing::ValuesIn(keepboth::cases(writers())), keepboth::caseName);
+
+// A list the window made from a course list, changed elsewhere and saved again keeping both:
+// the program-wide course stays the course list the window took, as after any other save.
+TEST_F(KeepBothTest, AMergeLeavesTheCourseListTheWindowTook)
+{
+    const QString course = courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" });
+    NotenHalbjahr* w = openNew(course);
+    const QString f = path("Halbjahr/meine.txt");
+    ASSERT_TRUE(QDir().mkpath(path("Halbjahr")));
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(f);
+        ASSERT_TRUE(w->Sichern());
+    }
+    ASSERT_EQ(CurrentCourse::datei(), course);
+    QByteArray b = readFile("Halbjahr/meine.txt");
+    b.replace("Berg, Jan;", "Berg, Jan;5");
+    writeFile("Halbjahr/meine.txt", b);
+    typed(0, 1, "2");
+    {
+        ScriptedDialogs d;
+        d.message(Said::changed(f), ScriptedDialogs::Return);
+        ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_TRUE(QString::fromUtf8(readFile("Halbjahr/meine.txt")).contains("\nAdam, Eva;2;"));
+    EXPECT_TRUE(QString::fromUtf8(readFile("Halbjahr/meine.txt")).contains("\nBerg, Jan;5;"));
+    EXPECT_EQ(CurrentCourse::datei(), course);
+    EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Datei);
+}
