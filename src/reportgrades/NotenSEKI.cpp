@@ -224,6 +224,14 @@ Weightings NotenSEKI::weightings() const
     return m_options->weightings(ui.Gewauf2->Value());
 }
 
+ReportRules NotenSEKI::folgen()
+{
+    ColumnMap m = ColumnMap::forSEKI();
+    if (ui.Listb->columnCount() < SekiTable::Cells)
+        m.exam = m.total = -1;
+    return ReportRules(*ui.Listb, m, mode(), weightings());
+}
+
 // ---- fill and copy back -------------------------------------------------------------------
 
 void NotenSEKI::Dateneintrag()
@@ -552,8 +560,7 @@ bool NotenSEKI::Listb_CellLostFocus(int row, int col)
 {
     const bool taken = SekiEntry::cellLeft(
         *ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26, ui.Listb->editStart());
-    ReportRules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings())
-        .eintragGeaendert(row, col, ui.Listb->editStart());
+    folgen().eintragGeaendert(row, col, ui.Listb->editStart());
     ui.Listb->viewport()->update();
     return taken;
 }
