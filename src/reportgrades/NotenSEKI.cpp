@@ -443,7 +443,13 @@ void NotenSEKI::PushButton1_Action()
     edited();
 }
 
-void NotenSEKI::PushButton3_Action() { SekiTools::nbFuerAlle(*ui.Listb, m_opt.target); }
+void NotenSEKI::PushButton3_Action()
+{
+    // the year grade and total the grades before gave go
+    ReportRules rules = folgen();
+    SekiTools::nbFuerAlle(*ui.Listb, m_opt.target,
+        [&rules](int row, int col, const QString& before) { rules.eintragGeaendert(row, col, before); });
+}
 
 void NotenSEKI::Schulform1()
 {

@@ -215,3 +215,29 @@ TEST_F(ResultsFollowTest, AHalfYearGradeTypedAnewTakesTheYearItGaveAndTheTotalWi
         closeAll();
     }
 }
+
+// "nb" for all over the half-year 2 grades takes the year grade they gave.
+TEST_F(ResultsFollowTest, NbForAllTakesTheYearTheHalfYearGradesGave)
+{
+    auto* w = openOn<NotenSEKI>(
+        "092-K Deu 1 (Xy).txt", "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC", 30);
+    MarkedGradeGrid* g = w->ui.Listb;
+    w->ui.Radio1[2]->click();
+    w->ui.ausHj->setChecked(true);
+    for (int r = 0; r < 2; ++r) {
+        g->setText(r, 11, "2");
+        g->setText(r, 22, "3");
+    }
+    propose(w);
+    ASSERT_FALSE(g->text(0, 23).isEmpty());
+    g->setText(1, 23, "1"); // by hand
+    w->ui.Radio1[1]->click();
+    {
+        ScriptedDialogs d;
+        d.message("wirklich bei allen Schülern", "Eintragen");
+        w->ui.PushButton3->click();
+    }
+    ASSERT_EQ(g->text(0, 22), "nb");
+    EXPECT_EQ(g->text(0, 23), "");
+    EXPECT_EQ(g->text(1, 23), "1");
+}
