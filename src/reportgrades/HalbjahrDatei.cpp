@@ -105,7 +105,7 @@ bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QSt
     for (const HalfYearImport::Eintrag& e : h.cells) {
         const QString text = zeilenfeld(e.text);
         const QString war = table.text(e.row, e.col);
-        if (war != text && !vorher[e.row].contains(e.col))
+        if (!vorher[e.row].contains(e.col))
             vorher[e.row].insert(e.col, war);
         table.setText(e.row, e.col, text);
     }

@@ -31,8 +31,8 @@ using Folgen = std::function<void(int row, const QHash<int, QString>& vorher)>;
 // window's message), or, when no line names a student of the table, said with nothing
 // changed; else asked where a cell it fills holds a value (naming the written values kept that
 // S counts), then the cells into the table (marked unsaved), the students whose cells were not
-// taken named, and the written values kept that S leaves out. Each row whose cells changed goes
-// to `folgen` once all are in. True when the cells were taken: the window then takes the
+// taken named, and the written values kept that S leaves out. Each row it wrote cells of goes to
+// `folgen`, with what they held, once all are in. True when the cells were taken: the window then takes the
 // written:oral weighting h.gewicht.
 bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QString& refusal,
     const QString& refusalErklaerung = {}, const Folgen& folgen = {});

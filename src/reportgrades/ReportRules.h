@@ -111,7 +111,7 @@ public:
 
     // A cell of row changed from before (typed or imported): as zeileGeaendert with that cell.
     void eintragGeaendert(int row, int col, const QString& before);
-    // Cells of row changed from the texts in vorher (by column): each result the row's entries
+    // Cells of row entered anew, with the texts they held in vorher (by column): each result the row's entries
     // gave before and no longer give goes, in the order they build on one another: the
     // written mean S of a half-year from its written grades, the half-year grade (the
     // Studienstufe's total) from S and M, the year grade by any year rule that gave it, the SEK I
@@ -137,9 +137,11 @@ private:
     // The written:oral weights with the equal-weights shift, without a word; false when they
     // do not add up.
     bool stilleGewichtung(int& written, int& oral) const;
-    // The steps of zeileGeaendert: results of row that no longer follow vor -> jetzt go, and
-    // the results taken away whose cells hold again what they held come back.
-    void ergebnisseFolgen(int row, const QStringList& vor, QStringList jetzt);
+    // The steps of zeileGeaendert: results of row that no longer follow vor -> jetzt go (a
+    // cell eingetragen names was entered, not computed: it stays), and the results taken away
+    // whose cells hold again what they held come back.
+    void ergebnisseFolgen(
+        int row, const QStringList& vor, QStringList jetzt, const QHash<int, QString>& eingetragen);
     void ergebnisseZurueck(int row);
     void nehmen(int row, int col, const QVector<int>& aus, const QStringList& vor);
     // Reads gewicht with the equal-weights shift and checks it; false stops the rule.

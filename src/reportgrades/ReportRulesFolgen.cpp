@@ -59,7 +59,7 @@ void ReportRules::zeileGeaendert(int row, const QHash<int, QString>& vorher)
         vor << vorher.value(c, jetzt.last());
     }
     if (vor != jetzt)
-        ergebnisseFolgen(row, vor, jetzt);
+        ergebnisseFolgen(row, vor, jetzt, vorher);
     ergebnisseZurueck(row);
 }
 
@@ -80,7 +80,8 @@ void ReportRules::nehmen(int row, int col, const QVector<int>& aus, const QStrin
 
 // jetzt ends as what a proposal would now give: a result taken away counts, for what builds on
 // it, as what its entries now give.
-void ReportRules::ergebnisseFolgen(int row, const QStringList& vor, QStringList jetzt)
+void ReportRules::ergebnisseFolgen(
+    int row, const QStringList& vor, QStringList jetzt, const QHash<int, QString>& eingetragen)
 {
     auto zaehlt = [this](const QStringList& zeile, int c) {
         return GradeKinds::zelle(zeile.value(c), m_mode).value_or(QString());
@@ -102,7 +103,7 @@ void ReportRules::ergebnisseFolgen(int row, const QStringList& vor, QStringList 
             };
             const QString gab = mittel(vor);
             const QString gibt = mittel(jetzt);
-            if (!gab.isEmpty() && m_table.text(row, c.S) == gab && gibt != gab) {
+            if (!gab.isEmpty() && !eingetragen.contains(c.S) && m_table.text(row, c.S) == gab && gibt != gab) {
                 nehmen(row, c.S, quellen, vor);
                 jetzt[c.S] = gibt;
             }
@@ -116,7 +117,8 @@ void ReportRules::ergebnisseFolgen(int row, const QStringList& vor, QStringList 
             };
             const QString gab = note(vor);
             const QString gibt = note(jetzt);
-            if (!gab.isEmpty() && m_table.text(row, c.grade) == gab && gibt != gab) {
+            if (!gab.isEmpty() && !eingetragen.contains(c.grade) && m_table.text(row, c.grade) == gab
+                && gibt != gab) {
                 nehmen(row, c.grade, quellen, vor);
                 jetzt[c.grade] = gibt;
             }
@@ -164,7 +166,7 @@ void ReportRules::ergebnisseFolgen(int row, const QStringList& vor, QStringList 
             gab = true;
             gibt = gibt || nun == steht;
         }
-        if (gab && !gibt) {
+        if (gab && !gibt && !eingetragen.contains(m_cols.year)) {
             nehmen(row, m_cols.year, alle, vor);
             jetzt[m_cols.year] = gibtJetzt;
         }
@@ -179,7 +181,8 @@ void ReportRules::ergebnisseFolgen(int row, const QStringList& vor, QStringList 
             return eine.text(0, m_cols.total);
         };
         const QString gab = gesamt(vor);
-        if (!gab.isEmpty() && m_table.text(row, m_cols.total) == gab && gesamt(jetzt) != gab)
+        if (!gab.isEmpty() && !eingetragen.contains(m_cols.total) && m_table.text(row, m_cols.total) == gab
+            && gesamt(jetzt) != gab)
             nehmen(row, m_cols.total, { m_cols.year, m_cols.exam }, vor);
     }
 }
