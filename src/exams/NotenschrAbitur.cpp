@@ -23,6 +23,8 @@
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
 
+#include <QScopeGuard>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -630,6 +632,66 @@ void NotenschrAbitur::Uebertragen_Action()
         Dialogs::msgBox(m);
 }
 
+NotenschrAbitur::Bewertung NotenschrAbitur::bewerte(const AbiturAufgabe& a, int e,
+    const std::function<QString(int col)>& zelle, const QString& name, bool melden) const
+{
+    Bewertung b;
+    const int n = a.spalten;
+    const QString who = e == 0 ? QStringLiteral("Erstkorrektur") : QStringLiteral("Zweitkorrektur");
+    // an examiner without any sub-task result keeps the marking (typed, or read)
+    bool any = false;
+    for (int i = 1; i <= n && !any; ++i)
+        any = !zelle(ColSub + 2 * (i - 1) + e).trimmed().isEmpty();
+    if (!any)
+        return b;
+    AbiturRules::Noten note;
+    note.clear();
+    QVector<int> marks(11);
+    qint64 units = 0; // in thousandths: a sum on a threshold is that threshold
+    for (int i = 1; i <= n; ++i) {
+        const QString text = zelle(ColSub + 2 * (i - 1) + e);
+        const QString where = QString::number(i) + QStringLiteral(" bei ") + name;
+        if (z.Notenpunkte) {
+            if (text.isEmpty()) {
+                b.leer = true;
+                return b;
+            }
+            const std::optional<int> v = ValueKinds::punkte(text);
+            if (!v) {
+                if (melden)
+                    Dialogs::msgBox(who + QStringLiteral(": Note ") + where + QStringLiteral(" falsch."));
+                return b;
+            }
+            marks[i] = *v;
+        } else {
+            // an empty cell counts no units; anything else is a number up to the maximum
+            if (text.trimmed().isEmpty())
+                continue;
+            const std::optional<double> u = ValueKinds::zahl(text);
+            const int most = z.Gew(1, 1, i);
+            if (!u || *u < 0 || *u > most) {
+                const QString why = !u ? QStringLiteral(" falsch.")
+                    : *u < 0           ? QStringLiteral(" < 0")
+                                       : QStringLiteral(" > ") + QString::number(most);
+                if (melden)
+                    Dialogs::msgBox(QStringLiteral("Fehler %1: BWE ").arg(who) + where + why);
+                return b;
+            }
+            units += std::llround(*u * 1000);
+        }
+    }
+    b.gelesen = true;
+    if (z.Notenpunkte) {
+        AbiturRules::Noteberechnen1(a.schema, n, marks, note);
+        b.note = QString::number(qint64(AbiturRules::BerechneNote(note, z.Gew)));
+    } else {
+        b.summe = AbiturRules::einheitenText(units);
+        const int p = AbiturRules::HoleEndergMathe1(double(units) / (z.eA ? 120000.0 : 100000.0));
+        b.note = p < 0 ? QString() : QString::number(p);
+    }
+    return b;
+}
+
 void NotenschrAbitur::Berechne_Action()
 {
     ui.Listb->commitEdit();
@@ -645,72 +707,19 @@ void NotenschrAbitur::Berechne_Action()
     }
     if (!a)
         return;
-    const int n = a->spalten;
     const QVector<QStringList> before = tabelle().cells;
-    QVector<int> marks(11);
     for (int r = 0; r < g->RowCount(); ++r) {
         if (!g->CellCheck(r, ColA))
             continue;
         for (int e = 0; e < 2; ++e) {
-            const int result = e == 0 ? ColRef : ColKorr;
-            const QString who = e == 0 ? QStringLiteral("Erstkorrektur") : QStringLiteral("Zweitkorrektur");
-            AbiturRules::Noten note;
-            note.clear();
-            bool reading = true;
-            qint64 units = 0; // in thousandths: a sum on a threshold is that threshold
-            bool refused = false; // a sub-task cell held no value of its kind
-            // an examiner without any sub-task result keeps the marking (typed, or read)
-            bool any = false;
-            for (int i = 1; i <= n && !any; ++i)
-                any = !g->Cell(r, ColSub + 2 * (i - 1) + e).trimmed().isEmpty();
-            if (!any)
-                continue;
-            for (int i = 1; i <= n && reading; ++i) {
-                const QString text = g->Cell(r, ColSub + 2 * (i - 1) + e);
-                const QString where = QString::number(i) + QStringLiteral(" bei ") + g->Cell(r, ColName);
-                if (z.Notenpunkte) {
-                    if (text.isEmpty()) {
-                        reading = false;
-                        break;
-                    }
-                    const std::optional<int> v = ValueKinds::punkte(text);
-                    if (!v) {
-                        Dialogs::msgBox(who + QStringLiteral(": Note ") + where + QStringLiteral(" falsch."));
-                        reading = false;
-                        refused = true;
-                    } else {
-                        marks[i] = *v;
-                    }
-                } else {
-                    // an empty cell counts no units; anything else is a number up to the maximum
-                    if (text.trimmed().isEmpty())
-                        continue;
-                    const std::optional<double> u = ValueKinds::zahl(text);
-                    const int most = z.Gew(1, 1, i);
-                    if (!u || *u < 0 || *u > most) {
-                        const QString why = !u ? QStringLiteral(" falsch.")
-                            : *u < 0           ? QStringLiteral(" < 0")
-                                               : QStringLiteral(" > ") + QString::number(most);
-                        Dialogs::msgBox(QStringLiteral("Fehler %1: BWE ").arg(who) + where + why);
-                        reading = false;
-                        refused = true;
-                    } else {
-                        units += std::llround(*u * 1000);
-                    }
-                }
-            }
-            if (reading) {
-                if (z.Notenpunkte) {
-                    AbiturRules::Noteberechnen1(a->schema, n, marks, note);
-                    g->setCell(r, result, QString::number(qint64(AbiturRules::BerechneNote(note, z.Gew))));
-                } else {
-                    g->setCell(r, 2 * n + 7 + e, AbiturRules::einheitenText(units));
-                    const int p = AbiturRules::HoleEndergMathe1(double(units) / (z.eA ? 120000.0 : 100000.0));
-                    g->setCell(r, result, p < 0 ? QString() : QString::number(p));
-                }
-            } else if (z.Notenpunkte && !refused) {
+            const Bewertung b = bewerte(*a, e, [g, r](int c) { return g->Cell(r, c); }, g->Cell(r, ColName), true);
+            if (b.gelesen) {
+                if (!b.summe.isNull())
+                    g->setCell(r, 2 * a->spalten + 7 + e, b.summe);
+                g->setCell(r, e == 0 ? ColRef : ColKorr, b.note);
+            } else if (b.leer) {
                 // an examiner who left a sub-task empty has no marking yet
-                g->setCell(r, result, QString());
+                g->setCell(r, e == 0 ? ColRef : ColKorr, QString());
             }
         }
     }
@@ -760,9 +769,83 @@ void NotenschrAbitur::Listb_CellTextChange(int, int)
     m_saved = false;
 }
 
+void NotenschrAbitur::ergebnisseFolgen(int row, int col, const QString& before)
+{
+    AbiturGrid* g = ui.Listb;
+    QStringList vor, jetzt;
+    for (int c = 0; c < Columns; ++c)
+        jetzt << g->Cell(row, c);
+    vor = jetzt;
+    vor[col] = before;
+    QVector<Genommen>& genommen = m_genommen[row];
+    auto nehmen = [&](int c, const QVector<int>& aus) {
+        Genommen n { c, aus, {}, g->Cell(row, c) };
+        for (int q : aus)
+            n.werte << vor.value(q);
+        genommen << n;
+        g->setCell(row, c, QString());
+        m_saved = false;
+    };
+    const AbiturAufgabe* a = gewaehlt();
+    if (vor != jetzt && a && g->CellCheck(row, ColA) && col >= ColSub && col < ColSub + 2 * a->spalten) {
+        // the marking and sum the examiner's sub-task results gave
+        const int e = (col - ColSub) % 2;
+        QVector<int> aus;
+        for (int i = 0; i < a->spalten; ++i)
+            aus << ColSub + 2 * i + e;
+        const Bewertung gab = bewerte(*a, e, [&vor](int c) { return vor.value(c); }, QString(), false);
+        const Bewertung gibt = bewerte(*a, e, [&jetzt](int c) { return jetzt.value(c); }, QString(), false);
+        const int note = e == 0 ? ColRef : ColKorr;
+        const int summe = 2 * a->spalten + 7 + e;
+        if (gab.gelesen && !gab.summe.isNull() && g->Cell(row, summe) == gab.summe && gibt.summe != gab.summe)
+            nehmen(summe, aus);
+        if (gab.gelesen && !gab.note.isEmpty() && g->Cell(row, note) == gab.note && gibt.note != gab.note) {
+            nehmen(note, aus);
+            jetzt[note] = gibt.note;
+        }
+    }
+    if (vor[ColRef] != jetzt[ColRef] || vor[ColKorr] != jetzt[ColKorr]) {
+        // the difference, flag and final points the two markings gave
+        auto kombiniert = [](QStringList zeile) {
+            for (int c : { ColAbw, ColDritt, ColVorsitz })
+                zeile[c] = QString();
+            AbiturRules::Tabelle t;
+            t.addRow(zeile);
+            AbiturRules::kombiniere(t);
+            return t.cells.first();
+        };
+        const QStringList gab = kombiniert(vor), gibt = kombiniert(jetzt);
+        for (int c : { ColAbw, ColDritt, ColVorsitz })
+            if (!gab.value(c).isEmpty() && g->Cell(row, c) == gab.value(c) && gibt.value(c) != gab.value(c))
+                nehmen(c, { ColRef, ColKorr });
+    }
+    // entries typed back give back what they took, and what builds on it follows
+    for (bool zurueck = true; zurueck;) {
+        zurueck = false;
+        for (qsizetype i = genommen.size() - 1; i >= 0; --i) {
+            const Genommen n = genommen.at(i);
+            QStringList nun;
+            for (int q : n.aus)
+                nun << g->Cell(row, q);
+            if (nun != n.werte)
+                continue;
+            genommen.remove(i);
+            if (!g->Cell(row, n.col).isEmpty())
+                continue;
+            g->setCell(row, n.col, n.text);
+            m_saved = false;
+            zurueck = true;
+            break;
+        }
+    }
+}
+
 void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
 {
     AbiturGrid* g = ui.Listb;
+    // what the entry changed takes the results it gave away (a refused entry gave nothing)
+    const QString before = g->textBefore();
+    const auto folgen = qScopeGuard([this, row, col, before] { ergebnisseFolgen(row, col, before); });
     QString t = g->Cell(row, col);
     const QString clean = ExamList::field(t);
     if (clean != t) {

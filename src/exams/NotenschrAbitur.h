@@ -13,6 +13,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QVector>
+
+#include <functional>
 #include <QWidget>
 
 #include <optional>
@@ -198,6 +201,30 @@ private:
     // task is theirs from then on, whatever is chosen next); nobody while no task is chosen.
     void hakenFuerAufgabe(bool alle);
     bool zurueck(const AbiturRules::Tabelle& t); // true when a cell changed
+
+    // What "Berechne" gives examiner e (0 first, 1 second) under task a from the sub-task cells
+    // zelle reads: read (gelesen) the marking and, by units, the sum; empty (leer) a sub-task
+    // left empty under points, which takes the marking; neither when the examiner has no
+    // sub-task result or a cell is refused (told where melden).
+    struct Bewertung {
+        bool gelesen = false;
+        bool leer = false;
+        QString note;
+        QString summe; // null under points
+    };
+    Bewertung bewerte(const AbiturAufgabe& a, int e, const std::function<QString(int col)>& zelle,
+        const QString& name, bool melden) const;
+    // The cell (row, col) changed from before: a marking and sum its examiner's sub-task cells
+    // gave and no longer give go, and the difference, third-examiner flag and final points the
+    // two markings gave and no longer give; those cells typed back give them back.
+    void ergebnisseFolgen(int row, int col, const QString& before);
+    struct Genommen {
+        int col = -1;
+        QVector<int> aus;
+        QStringList werte;
+        QString text;
+    };
+    QHash<int, QVector<Genommen>> m_genommen; // by row, until another list is read
 
     // false: something may be unsaved (sicher() then compares what a save writes with m_stand).
     bool m_saved = true;

@@ -72,6 +72,7 @@ bool NotenschrAbitur::Datenlesen(const QString& file, const std::optional<QByteA
     // the tick says who wrote the list's task; a pupil naming none keeps none (absent), so the
     // list reads back as saved. Without a chosen task nobody is ticked.
     m_vorHaken.clear();
+    m_genommen.clear();
     m_liestListe = true;
     if (ui.PopupMenu3->currentIndex() == choice)
         PopupMenu3_Change();

@@ -8,6 +8,12 @@ MemoryGradeTable::MemoryGradeTable(int rows, int columns)
     , m_columns(columns < 0 ? 0 : columns)
 {
     m_cells.resize(qsizetype(m_rows) * m_columns);
+    m_genommen.resize(m_rows);
+}
+
+QVector<GenommenesErgebnis>* MemoryGradeTable::genommen(int row)
+{
+    return row >= 0 && row < m_genommen.size() ? &m_genommen[row] : nullptr;
 }
 
 const MemoryGradeTable::Cell* MemoryGradeTable::cell(int row, int col) const
@@ -69,5 +75,6 @@ void MemoryGradeTable::setRow(int row, const QStringList& texts)
 void MemoryGradeTable::addRow(const QStringList& texts)
 {
     m_cells.resize(m_cells.size() + m_columns);
+    m_genommen.resize(m_rows + 1);
     setRow(m_rows++, texts);
 }

@@ -4,7 +4,18 @@
 // shows them bold and italic), the row count and the window's unsaved flag. A level cell keeps
 // its raised level (E) in the first mark. Rows count from 0, one row per student.
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+// A result an entry took away from its row: its cell and text, the cells it was computed from
+// with the texts they then held, and the weightings it was computed with.
+struct GenommenesErgebnis {
+    int col = -1;
+    QString text;
+    QVector<int> aus;
+    QStringList werte;
+    QString gewichte;
+};
 
 class GradeTable
 {
@@ -21,6 +32,14 @@ public:
     virtual void setComputedHigher(int row, int col, bool on) = 0;
     // The window's own saved flag goes to false.
     virtual void markUnsaved() = 0;
+
+    // The results entries took away from a row, latest last, which those entries typed back
+    // give back; null where the table keeps none. A new row starts with none.
+    virtual QVector<GenommenesErgebnis>* genommen(int row)
+    {
+        (void)row;
+        return nullptr;
+    }
 
     // A level cell: the raised level (E), kept as the cell's first mark.
     bool raisedLevel(int row, int col) const { return computedLower(row, col); }
@@ -48,6 +67,7 @@ public:
     void setComputedLower(int row, int col, bool on) override;
     void setComputedHigher(int row, int col, bool on) override;
     void markUnsaved() override { ++m_unsavedMarks; }
+    QVector<GenommenesErgebnis>* genommen(int row) override;
 
     // Whole row at once, from column 0 on.
     void setRow(int row, const QStringList& texts);
@@ -59,6 +79,7 @@ private:
     const Cell* cell(int row, int col) const;
     Cell* cell(int row, int col);
     QVector<Cell> m_cells; // row by row
+    QVector<QVector<GenommenesErgebnis>> m_genommen; // by row
     int m_rows;
     int m_columns;
     int m_unsavedMarks = 0;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ QString keinSchuelerText()
 }
 
 bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QString& refusal,
-    const QString& refusalErklaerung)
+    const QString& refusalErklaerung, const Folgen& folgen)
 {
     // A list that cannot be taken is refused before anything is asked.
     if (h.refusal != HalfYearImport::Halbjahr::Refusal::None) {
@@ -100,9 +101,18 @@ bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QSt
         if (a != QLatin1String("Laden"))
             return false;
     }
-    for (const HalfYearImport::Eintrag& e : h.cells)
-        table.setText(e.row, e.col, zeilenfeld(e.text));
+    QMap<int, QHash<int, QString>> vorher; // by row, in row order
+    for (const HalfYearImport::Eintrag& e : h.cells) {
+        const QString text = zeilenfeld(e.text);
+        const QString war = table.text(e.row, e.col);
+        if (!vorher[e.row].contains(e.col))
+            vorher[e.row].insert(e.col, war);
+        table.setText(e.row, e.col, text);
+    }
     table.markUnsaved();
+    if (folgen)
+        for (auto r = vorher.cbegin(); r != vorher.cend(); ++r)
+            folgen(r.key(), r.value());
     Namensgleich::melden(h.namensgleich);
     if (!h.fehler.isEmpty())
         Dialogs::msgBox(HalfYearImport::fehlerText(h.fehler));
@@ -115,7 +125,7 @@ bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QSt
 
 std::optional<QString> uebernehmen(GradeTable& table, const HalfYearList::Content& list,
     const CourseMode& mode, const HalfYearImport::Ziel& ziel, Ablehnung refusal,
-    const QString& refusalErklaerung)
+    const QString& refusalErklaerung, const Folgen& folgen)
 {
     QStringList names;
     for (int r = 0; r < table.rowCount(); ++r)
@@ -123,19 +133,20 @@ std::optional<QString> uebernehmen(GradeTable& table, const HalfYearList::Conten
     const HalfYearImport::Halbjahr h = HalfYearImport::halbjahrImport(
         list, names, mode, ziel, [&table](int r, int c) { return table.text(r, c); });
     // The written tests reach the student lines with the copy back of the save.
-    if (!uebernehmen(table, h, refusal(h), refusalErklaerung))
+    if (!uebernehmen(table, h, refusal(h), refusalErklaerung, folgen))
         return std::nullopt;
     return h.gewicht;
 }
 
 std::optional<QString> importieren(MarkedGradeGrid& grid, const CourseMode& mode,
-    const HalfYearImport::Ziel& ziel, Ablehnung refusal, const QString& refusalErklaerung)
+    const HalfYearImport::Ziel& ziel, Ablehnung refusal, const QString& refusalErklaerung,
+    const Folgen& folgen)
 {
     const std::optional<HalfYearList::Content> list = waehlen();
     if (!list)
         return std::nullopt;
     grid.commitEdit();
-    return uebernehmen(grid, *list, mode, ziel, refusal, refusalErklaerung);
+    return uebernehmen(grid, *list, mode, ziel, refusal, refusalErklaerung, folgen);
 }
 
 } // namespace HalbjahrDatei

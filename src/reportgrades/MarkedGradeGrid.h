@@ -39,6 +39,10 @@ public:
         if (onUnsaved)
             onUnsaved();
     }
+    QVector<GenommenesErgebnis>* genommen(int row) override
+    {
+        return row >= 0 && row < m_rows.size() ? &m_rows[row].genommen : nullptr;
+    }
     // Grid's names mean the same here: a cell beyond the shown columns reads and takes its
     // kept text whichever name is used. The table's own code says text/setText/rowCount.
     QString Cell(int row, int col) const { return text(row, col); }
@@ -102,6 +106,7 @@ private:
     struct RowExtra {
         std::array<quint8, MaxCells> marks {}; // bit 0 bold, bit 1 italic
         std::array<QString, MaxCells> hidden; // cells beyond the shown columns
+        QVector<GenommenesErgebnis> genommen; // results entries took away
     };
     QVector<RowExtra> m_rows;
     // The text fonts by marks (plain, bold, italic, both) and the texts drawn, shaped.

@@ -224,6 +224,14 @@ Weightings NotenSEKI::weightings() const
     return m_options->weightings(ui.Gewauf2->Value());
 }
 
+ReportRules NotenSEKI::folgen()
+{
+    ColumnMap m = ColumnMap::forSEKI();
+    if (ui.Listb->columnCount() < SekiTable::Cells)
+        m.exam = m.total = -1;
+    return ReportRules(*ui.Listb, m, mode(), weightings());
+}
+
 // ---- fill and copy back -------------------------------------------------------------------
 
 void NotenSEKI::Dateneintrag()
@@ -435,7 +443,13 @@ void NotenSEKI::PushButton1_Action()
     edited();
 }
 
-void NotenSEKI::PushButton3_Action() { SekiTools::nbFuerAlle(*ui.Listb, m_opt.target); }
+void NotenSEKI::PushButton3_Action()
+{
+    // the year grade and total the grades before gave go
+    ReportRules rules = folgen();
+    SekiTools::nbFuerAlle(*ui.Listb, m_opt.target,
+        [&rules](int row, int col, const QString& before) { rules.eintragGeaendert(row, col, before); });
+}
 
 void NotenSEKI::Schulform1()
 {
@@ -552,8 +566,7 @@ bool NotenSEKI::Listb_CellLostFocus(int row, int col)
 {
     const bool taken = SekiEntry::cellLeft(
         *ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26, ui.Listb->editStart());
-    ReportRules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings())
-        .eintragGeaendert(row, col, ui.Listb->editStart());
+    folgen().eintragGeaendert(row, col, ui.Listb->editStart());
     ui.Listb->viewport()->update();
     return taken;
 }

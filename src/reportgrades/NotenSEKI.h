@@ -185,6 +185,8 @@ private:
     void showOptions(); // the option controls after m_opt
     void readOptions(); // m_opt's ticks from the controls
     Weightings weightings() const;
+    // The rules that follow an entry: the exam and total cells only where the table shows them.
+    ReportRules folgen();
     CourseMode mode() const;
     bool examCourse() const;
     bool saveCheck(); // true: the window may close

@@ -107,7 +107,7 @@ void NotenSEKI::BevelButton1_Action()
     QStringList refused;
     Namensgleich::Zuordnung gleich;
     // an imported grade takes the results away as a typed one does
-    ReportRules rules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings());
+    ReportRules rules = folgen();
     for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused, &gleich)) {
         const QString before = ui.Listb->text(e.row, e.col);
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
@@ -126,7 +126,10 @@ void NotenSEKI::BevelButton1_Action()
 void NotenSEKI::impor1_Action()
 {
     const HalfYearImport::Ziel ziel = SekiImport::halbjahrZiel(m_shown.kurs.Hj == 2 ? 2 : 1);
-    if (const std::optional<QString> g = HalbjahrDatei::importieren(*ui.Listb, mode(), ziel, SekiImport::refusalText))
+    // the results the imported cells no longer give go
+    const std::optional<QString> g = HalbjahrDatei::importieren(*ui.Listb, mode(), ziel, SekiImport::refusalText,
+        {}, [this](int row, const QHash<int, QString>& vorher) { folgen().zeileGeaendert(row, vorher); });
+    if (g)
         HalbjahrDatei::gewichtNehmen(*ui.gewicht, *g);
 }
 
@@ -162,10 +165,11 @@ void NotenSEKI::impor2_Action()
     ui.Listb->commitEdit();
     QStringList refused;
     Namensgleich::Zuordnung gleich;
+    ReportRules rules = folgen();
     for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused, &gleich)) {
         const QString before = ui.Listb->text(e.row, e.col);
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
-        SekiEntry::totalFollows(*ui.Listb, e.row, e.col, before, mode());
+        rules.eintragGeaendert(e.row, e.col, before);
     }
     m_saved = false;
     Namensgleich::melden(gleich);

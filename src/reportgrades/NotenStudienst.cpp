@@ -325,8 +325,13 @@ void NotenStudienst::Vorschlag_Action()
 
 void NotenStudienst::ergebnisseFolgen(int row, int col, const QString& before)
 {
+    ergebnisseFolgen(row, { { col, before } });
+}
+
+void NotenStudienst::ergebnisseFolgen(int row, const QHash<int, QString>& vorher)
+{
     ReportRules(*ui.Listb, ColumnMap::forStudienstufe(), m_shown.mode(), weightingsOf(ui))
-        .eintragGeaendert(row, col, before);
+        .zeileGeaendert(row, vorher);
 }
 
 void NotenStudienst::Kontrolle_Action()

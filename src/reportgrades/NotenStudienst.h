@@ -95,6 +95,8 @@ public:
     void Kontrolle_Action();
     // The results (row, col) gave when it held before and no longer gives go.
     void ergebnisseFolgen(int row, int col, const QString& before);
+    // The same for cells of row that held the texts in vorher (by column).
+    void ergebnisseFolgen(int row, const QHash<int, QString>& vorher);
     void Druck_Action() { Druck(false); }
     void Vorschau_Action() { Druck(true); }
     void AutoButton5_Action();

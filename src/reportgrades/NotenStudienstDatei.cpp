@@ -121,7 +121,10 @@ void NotenStudienst::BevelButton1_Action()
 
 void NotenStudienst::impor1_Action()
 {
-    if (const std::optional<QString> g = HalbjahrDatei::importieren(
-            *ui.Listb, m_shown.mode(), StudienstDaten::halbjahrZiel(), HalfYearImport::refusalText))
+    // the results the imported cells no longer give go
+    const std::optional<QString> g = HalbjahrDatei::importieren(*ui.Listb, m_shown.mode(),
+        StudienstDaten::halbjahrZiel(), HalfYearImport::refusalText, {},
+        [this](int row, const QHash<int, QString>& vorher) { ergebnisseFolgen(row, vorher); });
+    if (g)
         HalbjahrDatei::gewichtNehmen(*ui.gewicht, *g);
 }

@@ -91,8 +91,12 @@ void NotenVorstufe::BevelButton1_Action()
 void NotenVorstufe::impor1_Action()
 {
     const HalfYearImport::Ziel ziel = VorstufeImport::halbjahrZiel(m_shown.kurs.Hj == 2 ? 2 : 1);
-    const std::optional<QString> gewicht = HalbjahrDatei::importieren(
-        *ui.Listb, mode(), ziel, VorstufeImport::refusalText, VorstufeImport::nichtGeladenText());
+    // the results the imported cells no longer give go
+    const std::optional<QString> gewicht = HalbjahrDatei::importieren(*ui.Listb, mode(), ziel,
+        VorstufeImport::refusalText, VorstufeImport::nichtGeladenText(),
+        [this](int row, const QHash<int, QString>& vorher) {
+            ReportRules(*ui.Listb, ColumnMap::forVorstufe(), mode(), weightings()).zeileGeaendert(row, vorher);
+        });
     if (!gewicht)
         return;
     HalbjahrDatei::gewichtNehmen(*ui.gewicht, *gewicht);

@@ -11,7 +11,9 @@
 #include "core/CourseMode.h"
 #include "reportgrades/GradeTable.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -107,11 +109,20 @@ public:
     // SEK I total from the year grade and the examination grade.
     void BerechnungPrf(bool fill);
 
-    // A cell of row changed from before (typed or imported): the written mean S its half-year's
-    // written grades gave before and no longer give goes, and the half-year grade S and M gave
-    // before and no longer give; a result the entries did not give (typed by hand) stays. Says
-    // nothing: a weighting that does not add up leaves every result as it stands.
+    // A cell of row changed from before (typed or imported): as zeileGeaendert with that cell.
     void eintragGeaendert(int row, int col, const QString& before);
+    // Cells of row entered anew, with the texts they held in vorher (by column): each result the row's entries
+    // gave before and no longer give goes, in the order they build on one another: the
+    // written mean S of a half-year from its written grades, the half-year grade (the
+    // Studienstufe's total) from S and M, the year grade by any year rule that gave it, the SEK I
+    // total from the year and exam grade. A result the entries did not give (typed by hand),
+    // or still give, stays. What goes is kept with the table (GradeTable::genommen): once the
+    // cells it was computed from hold again what they held, under the same weightings, an empty
+    // cell gets it back, and what builds on it follows. Says nothing: a weighting that does not
+    // add up leaves the results it weighs as they stand.
+    void zeileGeaendert(int row, const QHash<int, QString>& vorher);
+    // The weightings as a result taken away keeps them.
+    QString gewichteText() const;
 
     // Result entry of one computed text into a cell, in fill or check mode.
     void EintrKontrolleErg(const QString& computed, int row, int col, bool fill);
@@ -123,6 +134,16 @@ public:
 private:
     // The written weights of a half-year without a word; none when they do not add up.
     std::optional<std::array<int, 4>> stilleTeilgewichte(int half) const;
+    // The written:oral weights with the equal-weights shift, without a word; false when they
+    // do not add up.
+    bool stilleGewichtung(int& written, int& oral) const;
+    // The steps of zeileGeaendert: results of row that no longer follow vor -> jetzt go (a
+    // cell eingetragen names was entered, not computed: it stays), and the results taken away
+    // whose cells hold again what they held come back.
+    void ergebnisseFolgen(
+        int row, const QStringList& vor, QStringList jetzt, const QHash<int, QString>& eingetragen);
+    void ergebnisseZurueck(int row);
+    void nehmen(int row, int col, const QVector<int>& aus, const QStringList& vor);
     // Reads gewicht with the equal-weights shift and checks it; false stops the rule.
     bool writtenOral(int& written, int& oral) const;
     // The written weight list of both half-years ("25" each for an empty field); false when a

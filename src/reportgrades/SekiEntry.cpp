@@ -31,41 +31,15 @@ bool examLeft(GradeTable& table, int row, int col, const CourseMode& mode, const
     return g.has_value();
 }
 
-// The total the year and exam grades of row give, with text in column col.
-QString totalOf(const GradeTable& table, int row, int col, const QString& text, const CourseMode& mode)
-{
-    using SekiTable::ExamCell;
-    MemoryGradeTable one(1, SekiTable::Cells);
-    for (int c : { GradeEntry::YearCell, ExamCell })
-        one.setText(0, c, c == col ? text : table.text(row, c));
-    ReportRules(one, ColumnMap::forSEKI(), mode, Weightings {}).BerechnungPrf(true);
-    return one.text(0, SekiTable::TotalCell);
-}
-
 bool checked(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
     const QString& before);
 
 } // namespace
 
-void totalFollows(GradeTable& table, int row, int col, const QString& before, const CourseMode& mode)
-{
-    if (col != GradeEntry::YearCell && col != SekiTable::ExamCell)
-        return;
-    const QString now = table.text(row, col);
-    if (now == before)
-        return;
-    const QString gave = totalOf(table, row, col, before, mode);
-    if (!gave.isEmpty() && table.text(row, SekiTable::TotalCell) == gave && totalOf(table, row, col, now, mode) != gave)
-        set(table, row, SekiTable::TotalCell, QString());
-}
-
 bool cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
     const QString& before)
 {
-    const bool taken = checked(table, row, col, mode, examColumns, before);
-    if (examColumns)
-        totalFollows(table, row, col, before, mode);
-    return taken;
+    return checked(table, row, col, mode, examColumns, before);
 }
 
 namespace

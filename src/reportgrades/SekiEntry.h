@@ -22,8 +22,4 @@ using GradeEntry::cellEdited;
 bool cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
     const QString& before = {});
 
-// The year or exam grade of row changed from before (typed or imported): a total they gave
-// before and no longer give is taken away; one they did not give (or still give) stays.
-void totalFollows(GradeTable& table, int row, int col, const QString& before, const CourseMode& mode);
-
 } // namespace SekiEntry

@@ -99,7 +99,8 @@ QString nbNurHalbjahrText()
                           "'1.Halbjahr' oder '2.Halbjahr'.");
 }
 
-bool nbFuerAlle(GradeTable& table, Target target)
+bool nbFuerAlle(GradeTable& table, Target target,
+    const std::function<void(int row, int col, const QString& before)>& folgen)
 {
     // Only a half-year grade takes it: nothing is asked that would write nothing.
     if (target != Target::Hj1 && target != Target::Hj2) {
@@ -115,8 +116,12 @@ bool nbFuerAlle(GradeTable& table, Target target)
     if (answer != QLatin1String("Eintragen"))
         return false;
     const int col = target == Target::Hj1 ? 11 : 22;
-    for (int row = 0; row < table.rowCount(); ++row)
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QString before = table.text(row, col);
         table.setText(row, col, QStringLiteral("nb"));
+        if (folgen)
+            folgen(row, col, before);
+    }
     table.markUnsaved();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "reportgrades/WeightingFields.h"
 
 #include <array>
+#include <functional>
 
 struct Kurs;
 
@@ -59,8 +60,10 @@ void zumHalbjahr2(Kurs& kurs, int sem);
 
 // "nb" for all: asks, then writes "nb" into the half-year grade of the entry target for every
 // row. True when cells were written. Another target ("Jahresnote", none) is told where "nb"
-// goes (nbNurHalbjahrText) and nothing is asked.
-bool nbFuerAlle(GradeTable& table, Target target);
+// goes (nbNurHalbjahrText) and nothing is asked. Each cell written goes to `folgen` with the
+// text it held.
+bool nbFuerAlle(GradeTable& table, Target target,
+    const std::function<void(int row, int col, const QString& before)>& folgen = {});
 QString nbNurHalbjahrText();
 
 } // namespace SekiTools

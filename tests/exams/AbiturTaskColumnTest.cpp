@@ -221,3 +221,29 @@ TEST_F(AbiturTest, BerechneWorksOutNoPupilWithoutATask)
     w->ui.Berechne->click();
     EXPECT_EQ(column(w, NotenschrAbitur::ColRef), QStringList({ "10", "3", "3" }));
 }
+
+// A Deutsch pupil unticked after "Berechne" (absent: no task) is worked out by no later run,
+// the ticked ones are as before.
+TEST_F(AbiturTest, BerechneLeavesAPupilUntickedAfterTheGrading)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt", "Deutsch gA Interpretation;2;1;0;0;0;Ref+Korr;Noten\n");
+    NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-Deu5.txt",
+        "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi\n"
+        "41:Cohn, Clara(w);;;;;;;;;;;;;;;;;;;;;;Deutsch gA Interpretation\n"
+        "42:Dahl, Dirk(m);;;;;;;;;;;;;;;;;;;;;;Deutsch gA Interpretation\n"));
+    AbiturGrid* g = w->ui.Listb;
+    ASSERT_EQ(ticks(w), QStringList({ "x", "x" }));
+    for (int r = 0; r < 2; ++r)
+        for (int c : { 7, 8, 9, 10 })
+            g->setCell(r, c, "10");
+    w->ui.Berechne->click();
+    const QStringList graded = column(w, NotenschrAbitur::ColRef);
+    ASSERT_FALSE(graded[1].isEmpty());
+    clickCell(w, 1, NotenschrAbitur::ColA); // Dahl absent
+    ASSERT_EQ(ticks(w), QStringList({ "x", "-" }));
+    EXPECT_EQ(g->Cell(1, NotenschrAbitur::ColAufg), "");
+    for (int r = 0; r < 2; ++r)
+        g->setCell(r, NotenschrAbitur::ColRef, "");
+    w->ui.Berechne->click();
+    EXPECT_EQ(column(w, NotenschrAbitur::ColRef), QStringList({ graded[0], "" }));
+}

@@ -870,3 +870,33 @@ TEST_F(AbiturTest, ChoosingATaskEndsTheOpenEditFirst)
         QApplication::processEvents();
     }
 }
+
+// A sub-task result typed after "Berechne" and "Endnoten aus Ref./Korr." takes the marking it
+// no longer gives, and the difference and final points with it; typed back, it gives them back.
+// The other examiner's marking stays.
+TEST_F(AbiturTest, ASubTaskTypedAfterTheRunTakesTheMarkingAndFinalPointsItNoLongerGives)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    // Ben: 10 and 13 give the first examiner 12, 9 and 9 the second 9
+    g->setCell(0, 7, "10");
+    g->setCell(0, 9, "13");
+    g->setCell(0, 8, "9");
+    g->setCell(0, 10, "9");
+    w->ui.Berechne->click();
+    w->ui.Berechne1->click();
+    const QStringList run = { g->Cell(0, 2), g->Cell(0, 3), g->Cell(0, 4), g->Cell(0, 6) };
+    ASSERT_EQ(run, QStringList({ "12", "9", "-3", "11" }));
+    auto type = [&](const QString& text) {
+        clickCell(w, 0, 7);
+        ASSERT_TRUE(g->ActiveEditor());
+        typeIntoGrid(g, text);
+        keyIntoGrid(g, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    type("4"); // 4 and 13 give 9
+    EXPECT_EQ(QStringList({ g->Cell(0, 2), g->Cell(0, 3), g->Cell(0, 4), g->Cell(0, 6) }),
+        QStringList({ "", "9", "", "" }));
+    type("10");
+    EXPECT_EQ(QStringList({ g->Cell(0, 2), g->Cell(0, 3), g->Cell(0, 4), g->Cell(0, 6) }), run);
+}

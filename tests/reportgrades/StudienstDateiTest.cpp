@@ -221,7 +221,8 @@ TEST_F(StudienstTest, HalfYearImportWritesGradesWeightingAndTheTable)
     d.openFile(list);
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
     w->impor1_Action();
-    EXPECT_EQ(row(w, 1).join('|'), "Berg, Ann||4|0||12|nb|||12|11|10");
+    // the total 10 her S 9 and M 10 gave goes: S 12 and M 11 give another
+    EXPECT_EQ(row(w, 1).join('|'), "Berg, Ann||4|0||12|nb|||12|11|");
     EXPECT_FALSE(w->sicher());
     // The written tests reach the student table once, with the copy back.
     w->DatenUebernehmen();
@@ -261,9 +262,10 @@ TEST_F(StudienstTest, AnEditAfterTheHalfYearImportIsWhatTheSaveWrites)
     d.saveFile(file, "Sichern Sie die Datei");
     ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(w->sicher());
-    // the S of 12 the import gave is no longer what 13 gives: it goes
+    // the S of 12 the import gave is no longer what 13 gives: it goes, as the total 10 the
+    // S and M before the import gave went with the import
     EXPECT_TRUE(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt"))
-                    .contains("Berg, Ann;S1 (Cd);y3;4;0;;13;nb;;;;11;10;2;g15"))
+                    .contains("Berg, Ann;S1 (Cd);y3;4;0;;13;nb;;;;11;;2;g15"))
         << readFile("Kurse/S1-K Bio 2 (Xy).txt").toStdString();
 }
 

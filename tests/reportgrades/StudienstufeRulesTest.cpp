@@ -121,3 +121,18 @@ TEST_F(RulesTest, StudienstufeProposalNeverRepairsOrCountsPointsOutsideTheirKind
     EXPECT_EQ(t.text(0, 10), "18") << "not repaired into another value";
     EXPECT_EQ(t.text(0, 11), "") << "no total from a value outside its kind";
 }
+
+// S and M entered anew (a half-year import): the total S 9 and M 10 gave goes, unless the same
+// entry wrote the total too, which is then an entry of its own.
+TEST_F(RulesTest, StudienstufeTheTotalFollowsSAndMUnlessEnteredWithThem)
+{
+    for (const bool totalEntered : { false, true }) {
+        SCOPED_TRACE(totalEntered);
+        MemoryGradeTable t = makeTable(kSt, { { { 9, "12" }, { 10, "11" }, { 11, "10" } } });
+        QHash<int, QString> vorher { { 9, "9" }, { 10, "10" } };
+        if (totalEntered)
+            vorher.insert(11, "10");
+        ReportRules(t, kSt, studienstufeMode(), weights()).zeileGeaendert(0, vorher);
+        EXPECT_EQ(t.text(0, 11), totalEntered ? "10" : "");
+    }
+}
