@@ -105,6 +105,7 @@ TEST_F(KursOeffnenTest, LevelItemsAndTimetable)
     for (const auto& p : plans) {
         delete KursDaten::existing();
         gm::StuPlan = p.plan;
+        setStudents({"A, B;7a"});
         KursDaten* w = open();
         EXPECT_EQ(w->ui.Tag1Menu->caption(), p.t1) << p.plan;
         EXPECT_EQ(w->ui.Stund1->text(), p.s1) << p.plan;
