@@ -320,14 +320,14 @@ void FehlzeitenDrucken::AutoButton3_Action()
         if (!p || !lettersToMake(*p))
             return;
         Drucken::VorschauOhneWarten([this, p](PageSurface& g) { Mitteilungen(g, p->von, p->bis); },
-                                    1.75, this);
+                                    1.75, this, Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
     } else if (ui.dru[1]->Value()) {
         const auto p = periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen."));
         if (!p)
             return;
         // the form is laid out across the sheet
         Drucken::VorschauOhneWarten([this, p](PageSurface& g) { Formular(g, p->von, p->bis); },
-                                    1.75, this, Drucken::Lage::Quer);
+                                    1.75, this, Drucken::Lage::Quer, Drucken::pdfOrdner(m_shown));
     }
 }
 
@@ -339,13 +339,14 @@ void FehlzeitenDrucken::AutoButton2_Action()
         const auto p = periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
         if (!p || !lettersToMake(*p))
             return;
-        Drucken::Ausdruck([this, p](PageSurface& g) { Mitteilungen(g, p->von, p->bis); });
+        Drucken::Ausdruck([this, p](PageSurface& g) { Mitteilungen(g, p->von, p->bis); },
+                          Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
     } else if (ui.dru[1]->Value()) {
         const auto p = periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen."));
         if (!p)
             return;
         Drucken::Ausdruck([this, p](PageSurface& g) { Formular(g, p->von, p->bis); },
-                          Drucken::Lage::Quer);
+                          Drucken::Lage::Quer, Drucken::pdfOrdner(m_shown));
     }
 }
 

@@ -399,12 +399,14 @@ void FehlzeitenEingabe::Fehlzeiten(PageSurface& g)
 
 void FehlzeitenEingabe::AutoButton3_Action()
 {
-    Drucken::Vorschau([this](PageSurface& g) { Fehlzeiten(g); }, 1.0);
+    Drucken::Vorschau([this](PageSurface& g) { Fehlzeiten(g); }, 1.0, Drucken::Lage::Eingestellt,
+                      Drucken::pdfOrdner(m_shown));
 }
 
 void FehlzeitenEingabe::AutoButton2_Action()
 {
-    Drucken::Ausdruck([this](PageSurface& g) { Fehlzeiten(g); });
+    Drucken::Ausdruck([this](PageSurface& g) { Fehlzeiten(g); }, Drucken::Lage::Eingestellt,
+                      Drucken::pdfOrdner(m_shown));
 }
 
 // ---- the totals into the SEK I report grades ---------------------------------------------------

@@ -135,7 +135,7 @@ void NoteArbeit::drucken(bool vorschau, const QString& nichtsGewaehlt)
         Dialogs::msgBox(nichtsGewaehlt);
         return;
     }
-    dr::Druck(vorschau, routine, 1.75);
+    dr::Druck(vorschau, routine, 1.75, dr::Lage::Eingestellt, dr::pdfOrdner(m_shown));
 }
 
 void NoteArbeit::AutoButton3_Action() { Druckeinstellung::showOrFocus(); }

@@ -80,9 +80,9 @@ bool Kompetenzen::printout(bool preview)
             self->m_raster.Kompetenzname = sheet.raster.Kompetenzname;
     };
     if (preview)
-        Drucken::VorschauOhneWarten(routine, 2.0, this);
+        Drucken::VorschauOhneWarten(routine, 2.0, this, Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
     else
-        Drucken::Ausdruck(routine);
+        Drucken::Ausdruck(routine, Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
     return true;
 }
 

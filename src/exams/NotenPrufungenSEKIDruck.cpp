@@ -107,7 +107,8 @@ void NotenPrufungenSEKI::Druck(bool preview)
 {
     ui.Listb->commitEdit();
     Drucken::Druck(
-        preview, [this](PageSurface& g) { Teilnehmer(g); }, 2.0);
+        preview, [this](PageSurface& g) { Teilnehmer(g); }, 2.0, Drucken::Lage::Eingestellt,
+        Drucken::pdfOrdner(m_shown));
 }
 
 void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)

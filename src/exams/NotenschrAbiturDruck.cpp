@@ -60,7 +60,8 @@ void NotenschrAbitur::Druck(bool preview)
                                        "Protokoll leer:"),
             leer.join(QLatin1Char('\n')));
     QPointer<ToggleSwitch> schalter = ui.Teilaufg;
-    Protokoll::Druck(preview, d, [schalter] { return schalter && schalter->Value(); });
+    Protokoll::Druck(preview, d, [schalter] { return schalter && schalter->Value(); },
+                     Drucken::pdfOrdner(m_pfad, false));
 }
 
 void NotenschrAbitur::AutoButton1_Action()

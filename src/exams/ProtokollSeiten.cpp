@@ -597,7 +597,8 @@ void AbiProtokRef1(PageSurface& g, const AbiturProtokoll& d)
     }
 }
 
-void Druck(bool preview, const AbiturProtokoll& d, const std::function<bool()>& teilaufgaben)
+void Druck(bool preview, const AbiturProtokoll& d, const std::function<bool()>& teilaufgaben,
+           const QString& pdfFolder)
 {
     Drucken::Druck(
         preview,
@@ -607,7 +608,7 @@ void Druck(bool preview, const AbiturProtokoll& d, const std::function<bool()>& 
             else
                 AbiProtokRef(g, d);
         },
-        2.0);
+        2.0, Drucken::Lage::Eingestellt, pdfFolder);
 }
 
 } // namespace Protokoll

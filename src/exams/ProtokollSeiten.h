@@ -40,7 +40,8 @@ void AbiProtokRef1(PageSurface& g, const AbiturProtokoll& d);
 
 // Preview (true) or print at once (false) through the print drivers. teilaufgaben is read
 // each time a page is drawn: true gives the detailed page, false the official one.
-void Druck(bool preview, const AbiturProtokoll& d, const std::function<bool()>& teilaufgaben);
+void Druck(bool preview, const AbiturProtokoll& d, const std::function<bool()>& teilaufgaben,
+           const QString& pdfFolder = {});
 
 // Rows per sheet: every sheet but the last holds at most `voll` rows, the last at most
 // `letzte` (it also carries the closing rows); the last sheet keeps at least one row.

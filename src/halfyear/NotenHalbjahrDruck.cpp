@@ -32,13 +32,13 @@ void NotenHalbjahr::AutoButton2_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
     // the list is laid out across the sheet
-    dr::Ausdruck([this](PageSurface& g) { zensuren(g); }, dr::Lage::Quer);
+    dr::Ausdruck([this](PageSurface& g) { zensuren(g); }, dr::Lage::Quer, dr::pdfOrdner(m_shown));
 }
 
 void NotenHalbjahr::AutoButton3_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
-    dr::Vorschau([this](PageSurface& g) { zensuren(g); }, 1.75, dr::Lage::Quer);
+    dr::Vorschau([this](PageSurface& g) { zensuren(g); }, 1.75, dr::Lage::Quer, dr::pdfOrdner(m_shown));
 }
 
 void NotenHalbjahr::AutoButton4_Action() { Druckeinstellung::showOrFocus(); }

@@ -334,7 +334,7 @@ void Liste::Druck(bool preview)
             Dialogs::msgBox(none);
             return;
         }
-        Drucken::Vorschau(printout(kind), 1.75);
+        Drucken::Vorschau(printout(kind), 1.75, Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
         return;
     }
     // Printing says what is missing after the printer dialog; a job on which nothing is
@@ -347,5 +347,5 @@ void Liste::Druck(bool preview)
         routine = [none](PageSurface&) { Dialogs::msgBox(none); };
     else
         routine = printout(kind);
-    Drucken::Ausdruck(routine);
+    Drucken::Ausdruck(routine, Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
 }

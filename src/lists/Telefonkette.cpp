@@ -307,7 +307,7 @@ void Telefonkette::AutoButton2_Action()
     const QStringList texts = pageTexts();
     Drucken::Ausdruck([k, texts](PageSurface& g) {
         KettenDruck::Telefk(g, Drucken::pageWidth(), k, texts, Clock::dateText(Clock::today()));
-    });
+    }, Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
 }
 
 void Telefonkette::AutoButton3_Action()
@@ -318,7 +318,7 @@ void Telefonkette::AutoButton3_Action()
         [k, texts](PageSurface& g) {
             KettenDruck::Telefk(g, Drucken::pageWidth(), k, texts, Clock::dateText(Clock::today()));
         },
-        1.75);
+        1.75, Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
 }
 
 void Telefonkette::AutoButton4_Action()

@@ -13,6 +13,8 @@
 //                                              its print button prints when it closes
 //       Drucken::Ausdruck(routine)             printer dialog, then the printer
 //       Drucken::Druck(preview, routine)       one entry for windows whose Druck(flag) does both
+//     The window hands every driver the folder its PDF file is proposed in, from its own course
+//     (Drucken::pdfOrdner(m_shown)), never from the program-wide one.
 //     A printout laid out across the sheet passes Lage::Quer to its driver: the driver turns
 //     the page set-up in force to landscape for the preview, the print and the PDF, and gives
 //     the set-up back afterwards.
@@ -41,6 +43,7 @@
 #include <functional>
 
 class QObject;
+class ShownCourse;
 
 namespace Drucken {
 
@@ -129,22 +132,32 @@ private:
 int renderPreview(const Printout& routine, double previewFactor, Lage lage = Lage::Eingestellt);
 // Preview driver: page set-up check, rendering at previewFactor, modal preview; when the
 // preview closes with its print button, the print path runs with the same routine.
-void Vorschau(const Printout& routine, double previewFactor = 2.0, Lage lage = Lage::Eingestellt);
+// pdfFolder (every driver): the folder the printer dialog proposes the PDF file in, the printing
+// window's pdfOrdner(...); "" for Qt's own proposal.
+void Vorschau(const Printout& routine, double previewFactor = 2.0, Lage lage = Lage::Eingestellt,
+              const QString& pdfFolder = {});
 // The same with a preview that does not block; the print path runs when it closes with its
 // print button.
 // owner (optional): the window behind the printout; once it is gone, nothing is printed.
 void VorschauOhneWarten(const Printout& routine, double previewFactor = 2.0,
-                        QObject* owner = nullptr, Lage lage = Lage::Eingestellt);
+                        QObject* owner = nullptr, Lage lage = Lage::Eingestellt,
+                        const QString& pdfFolder = {});
 // Print driver: page set-up check, printer dialog, rendering at factor 1.
-void Ausdruck(const Printout& routine, Lage lage = Lage::Eingestellt);
+void Ausdruck(const Printout& routine, Lage lage = Lage::Eingestellt, const QString& pdfFolder = {});
 // preview true: Vorschau; false: Ausdruck.
 void Druck(bool preview, const Printout& routine, double previewFactor = 2.0,
-           Lage lage = Lage::Eingestellt);
+           Lage lage = Lage::Eingestellt, const QString& pdfFolder = {});
 // The print path alone (no page set-up check): gPrintOkay := true, factor := 1, printer
 // dialog, rendering, job closed (aborted when nothing was drawn). True when a job was sent.
-bool druckePfad(const Printout& routine, Lage lage = Lage::Eingestellt);
-// The folder the printer dialog proposes the PDF printer's file in: beside the course list read
-// last, else the course lists' folder ("" for Qt's own proposal).
+bool druckePfad(const Printout& routine, Lage lage = Lage::Eingestellt,
+                const QString& pdfFolder = {});
+// The folder the printer dialog proposes the PDF printer's file in: beside the list file datei
+// (a folder as it is), else the course lists' folder of that kind (SEK I: seki); "" for Qt's own
+// proposal.
+QString pdfOrdner(const QString& datei, bool seki);
+// For a window that shows the course kurs: beside its course list, else in its kind's folder.
+QString pdfOrdner(const ShownCourse& kurs);
+// For a printout of no course (the window picture, the change log): the program-wide course's.
 QString pdfOrdner();
 
 // ---- drawing helpers (positions in page units; the scaled ones multiply by factor) -----------

@@ -4,6 +4,8 @@
 #include "printing/PrintTargets.h"
 
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/PrintSpool.h"
@@ -281,25 +283,29 @@ int renderPreview(const Printout& routine, double previewFactor, Lage lage)
     return Seitenzahl;
 }
 
-QString pdfOrdner()
+QString pdfOrdner(const QString& datei, bool seki)
 {
-    const QFileInfo liste(globalsModule::pfad);
-    if (!globalsModule::pfad.isEmpty() && liste.isFile())
+    const QFileInfo liste(datei);
+    if (!datei.isEmpty() && liste.isFile())
         return liste.absolutePath();
-    if (!globalsModule::pfad.isEmpty() && liste.isDir())
+    if (!datei.isEmpty() && liste.isDir())
         return liste.absoluteFilePath();
-    const QString ordner = globalsModule::KurslistenOrdner(globalsModule::SEKI);
+    const QString ordner = globalsModule::KurslistenOrdner(seki);
     return QFileInfo(ordner).isDir() ? QFileInfo(ordner).absoluteFilePath() : QString();
 }
 
-bool druckePfad(const Printout& routine, Lage lage)
+QString pdfOrdner(const ShownCourse& kurs) { return pdfOrdner(kurs.datei, kurs.mode().SEKI); }
+
+QString pdfOrdner() { return pdfOrdner(CurrentCourse::datei(), globalsModule::SEKI); }
+
+bool druckePfad(const Printout& routine, Lage lage, const QString& pdfFolder)
 {
     const Seitenlage turned(lage);
     gPrintOkay = true;
     factor = 1.0;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(currentLayout());
-    if (!Dialogs::printDialog(&printer, pdfOrdner()))
+    if (!Dialogs::printDialog(&printer, pdfFolder))
         return false;
     // a sheet picked in the printer dialog is checked as the page set-ups check theirs
     if (!holdsPrintouts(printer.pageLayout())) {
@@ -333,45 +339,47 @@ bool druckePfad(const Printout& routine, Lage lage)
     return spool.finish();
 }
 
-void Vorschau(const Printout& routine, double previewFactor, Lage lage)
+void Vorschau(const Printout& routine, double previewFactor, Lage lage, const QString& pdfFolder)
 {
     printsettings(ThePrinter);
     renderPreview(routine, previewFactor, lage);
     if (PrintPreview::instance()->showModal())
-        druckePfad(routine, lage);
+        druckePfad(routine, lage, pdfFolder);
 }
 
-void VorschauOhneWarten(const Printout& routine, double previewFactor, QObject* owner, Lage lage)
+void VorschauOhneWarten(const Printout& routine, double previewFactor, QObject* owner, Lage lage,
+                        const QString& pdfFolder)
 {
     printsettings(ThePrinter);
     renderPreview(routine, previewFactor, lage);
     PrintPreview* w = PrintPreview::instance();
     QPointer<QObject> guard(owner);
     const bool owned = owner != nullptr;
-    QObject::connect(w, &PrintPreview::finished, qApp, [routine, guard, owned, lage](bool print) {
+    QObject::connect(w, &PrintPreview::finished, qApp, [routine, guard, owned, lage, pdfFolder](bool print) {
         if (!print)
             return;
         // after the preview has closed
-        QTimer::singleShot(0, qApp, [routine, guard, owned, lage] {
+        QTimer::singleShot(0, qApp, [routine, guard, owned, lage, pdfFolder] {
             if (!owned || guard)
-                druckePfad(routine, lage);
+                druckePfad(routine, lage, pdfFolder);
         });
     });
     w->show();
 }
 
-void Ausdruck(const Printout& routine, Lage lage)
+void Ausdruck(const Printout& routine, Lage lage, const QString& pdfFolder)
 {
     printsettings(ThePrinter);
-    druckePfad(routine, lage);
+    druckePfad(routine, lage, pdfFolder);
 }
 
-void Druck(bool preview, const Printout& routine, double previewFactor, Lage lage)
+void Druck(bool preview, const Printout& routine, double previewFactor, Lage lage,
+           const QString& pdfFolder)
 {
     if (preview)
-        Vorschau(routine, previewFactor, lage);
+        Vorschau(routine, previewFactor, lage, pdfFolder);
     else
-        Ausdruck(routine, lage);
+        Ausdruck(routine, lage, pdfFolder);
 }
 
 } // namespace Drucken

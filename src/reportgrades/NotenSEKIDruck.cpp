@@ -36,7 +36,7 @@ void NotenSEKI::Druck(bool preview)
             TeilnehmerMS(g, 2);
         else
             TeilnehmerMS12(g);
-    }, 2.0);
+    }, 2.0, Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
 }
 
 SekiTeilnehmer::Liste NotenSEKI::teilnehmerListe() const
@@ -223,7 +223,8 @@ void NotenSEKI::DruckAnmerkungen()
     // Read here, not through the note editor's reader: the encipher setting stays as it is.
     const QString text = remarkText();
     const QString title = remarkTitle();
-    Drucken::Ausdruck([text, title](PageSurface& g) { Anmerkungen(g, title, text); });
+    Drucken::Ausdruck([text, title](PageSurface& g) { Anmerkungen(g, title, text); },
+                      Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
 }
 
 namespace

@@ -16,7 +16,8 @@ void NotenStudienst::Druck(bool preview)
 {
     ui.Listb->commitEdit();
     const int semester = kurs().sem;
-    Drucken::Druck(preview, [this, semester](PageSurface& g) { TeilnehmerMS(g, semester); }, 2.0);
+    Drucken::Druck(preview, [this, semester](PageSurface& g) { TeilnehmerMS(g, semester); }, 2.0,
+                   Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
 }
 
 namespace

@@ -71,7 +71,7 @@ void NotenVorstufe::Druck(bool preview)
             else
                 TeilnehmerMS(g, hj);
         },
-        2.0);
+        2.0, Drucken::Lage::Eingestellt, Drucken::pdfOrdner(m_shown));
 }
 
 namespace {

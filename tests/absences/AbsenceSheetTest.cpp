@@ -133,18 +133,14 @@ TEST_F(SheetTest, ManyEntriesContinueUnderTheRepeatedHead)
 TEST_F(SheetTest, TheWindowsButtonsShowAndPrintTheSheet)
 {
     PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
-    gm::Schulform = "Gy";
-    gm::StufeKurz = "07";
-    gm::KursNam = "Deutsch 7a";
-    gm::LehrerNam = "Frau Xylander";
-    gm::sem = gm::Hj = 1;
-    gm::StuPlan = "Di 1-4";
-    gm::SchDat[1][1] = "Berg, Anna";
-    gm::KGroesse = 1;
+    loadCourseList("Kurse/071-K Deu 1 (Xy).txt", "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau Xylander;;Di 1-4;;;;;;;;;;",
+        { "Berg, Anna;7a" });
     addAbsences({"Berg, Anna|1|12.08.2025|4|F"});
     auto* w = FehlzeitenEingabe::instance();
     w->show();
-    gm::KursNam = "ein anderer Kurs"; // the sheet is the window's course
+    // the sheet is the window's course, whatever another window loads since
+    loadCourseList("Kurse/071-K Mat 2 (Xy).txt",
+        "Gy;1;Klasse 7;K;0;ein anderer Kurs;Frau Xylander;;Di 1-4;;;;;;;;;;", { "Berg, Anna;7a" });
     bool previewed = false;
     PrintPreview::setShowHook([&](PrintPreview& p) {
         previewed = true;

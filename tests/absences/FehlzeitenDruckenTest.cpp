@@ -96,22 +96,37 @@ protected:
         c.hj = sem == 2 || sem == 4 ? 2 : 1;
         return c;
     }
-    // The program-wide course the window loads.
-    static void loadCourse(const QStringList& names, int sem = 1)
+    // The header fields of the course list loadCourse writes.
+    struct Liste {
+        int sem = 1; // semesters 3 and 4 are of the Studienstufe
+        QString kuA = QStringLiteral("GK");
+        QString kursNam = QStringLiteral("Deutsch");
+        QString lehrer = QStringLiteral("Frau Xylander");
+        QString stufe; // header field 3: "Klasse 9" in half-years 1 and 2, else "Studienstufe"
+        QString plan = QStringLiteral("Mo 1-2,Mi 3");
+        QString wostSum = QStringLiteral("38"); // header field 17
+    };
+    // The program-wide course the window loads, from its list (a blank name: a line without one).
+    void loadCourse(const QStringList& names, int sem = 1)
     {
-        gm::Schulform = "Gy";
-        gm::StufeKurz = "09";
-        gm::stufe = "Klasse 9";
-        gm::KuA = "GK";
-        gm::KursNam = "Deutsch";
-        gm::LehrerNam = "Frau Xylander";
-        gm::WostSum = "38";
-        gm::StuPlan = "Mo 1-2,Mi 3";
-        gm::sem = gm::Hj = sem;
-        gm::SEKI = true;
-        for (int i = 0; i < names.size(); ++i)
-            gm::SchDat[i + 1][1] = names[i];
-        gm::KGroesse = int(names.size());
+        Liste l;
+        l.sem = sem;
+        loadCourse(names, l);
+    }
+    void loadCourse(const QStringList& names, Liste l)
+    {
+        if (l.stufe.isEmpty())
+            l.stufe = l.sem <= 2 ? QStringLiteral("Klasse 9") : QStringLiteral("Studienstufe");
+        const QString code = l.stufe == QLatin1String("Studienstufe") ? QStringLiteral("S")
+            : l.stufe.startsWith(QLatin1String("Klasse ")) ? l.stufe.mid(7).rightJustified(2, u'0')
+                                                             : QString();
+        QStringList lines;
+        for (const QString& n : names)
+            lines << n + QStringLiteral(";9a");
+        loadCourseList(QStringLiteral("Kurse/%1%2-%3 Deu 1 (Xy).txt").arg(code).arg(l.sem).arg(l.kuA),
+            QStringLiteral("Gy;%1;%2;%3;0;%4;%5;4;%6;;;;;;;;%7;;").arg(l.sem).arg(l.stufe, l.kuA, l.kursNam,
+                l.lehrer, l.plan, l.wostSum),
+            lines);
     }
     FehlzeitenDrucken* openWindow()
     {
@@ -525,9 +540,10 @@ TEST_F(ReportTest, ListSelectionAndSort)
 TEST_F(ReportTest, TheCourseKindAndNameStandApart)
 {
     for (const char* kind : {"K", "GK", "LK", ""}) {
-        loadCourse({"Berg, Anna"});
-        gm::KuA = kind;
-        gm::KursNam = "Mathematik 1";
+        Liste l;
+        l.kuA = kind;
+        l.kursNam = "Mathematik 1";
+        loadCourse({"Berg, Anna"}, l);
         auto* w = openWindow();
         QLabel* a = w->ui.Kursart;
         QLabel* n = w->ui.Kursname;
@@ -797,11 +813,13 @@ TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverI
         {"field 17 weekly", "38", "Mo 1-2,Mi 3", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", "33"},
     };
     for (const auto& k : cases) {
-        loadCourse({"Berg, Anna"}, k.sem);
-        gm::WostSum = k.wostSum;
-        gm::StuPlan = k.plan;
-        gm::stufe = k.stufe;
-        gm::SEKI = k.seki;
+        Liste l;
+        l.sem = k.sem;
+        l.wostSum = k.wostSum;
+        l.plan = k.plan;
+        l.stufe = k.stufe;
+        loadCourse({"Berg, Anna"}, l);
+        ASSERT_EQ(gm::SEKI, k.seki);
         auto* w = openWindow();
         w->ui.BevelButton1->click();
         // the blank form over the whole half-year, and over the period
@@ -856,9 +874,11 @@ TEST_F(ReportTest, TheLettersCountEveryTimetableDayOrTheWeeklyLessons)
         {"", "", 1, 0},
     };
     for (const auto& k : cases) {
-        loadCourse({"Berg, Anna"}, k.sem);
-        gm::WostSum = k.wostSum;
-        gm::StuPlan = k.plan;
+        Liste l;
+        l.sem = k.sem;
+        l.wostSum = k.wostSum;
+        l.plan = k.plan;
+        loadCourse({"Berg, Anna"}, l);
         auto* w = openWindow();
         w->ui.BevelButton1->click();
         RecordingSurface g;
@@ -960,15 +980,15 @@ TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
     absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F"});
     auto* w = openWindow();
     // Another window loads another course of the other half-year.
-    gm::KuA = "P1";
-    gm::KursNam = "Physik";
-    gm::LehrerNam = "Herr Y";
-    gm::stufe = "Studienstufe";
-    gm::WostSum = "99";
-    gm::StuPlan = "Fr 1-6";
-    gm::sem = gm::Hj = 2;
-    gm::SchDat[1][1] = "Zorn, Eva";
-    ShownCourse::neuerStand();
+    Liste other;
+    other.kuA = "P1";
+    other.kursNam = "Physik";
+    other.lehrer = "Herr Y";
+    other.stufe = "Studienstufe";
+    other.wostSum = "99";
+    other.plan = "Fr 1-6";
+    other.sem = 2;
+    loadCourse({"Zorn, Eva"}, other);
     w->ui.BevelButton1->click();
     RecordingSurface g;
     Drucken::Texteigenschaft(g);

@@ -52,18 +52,30 @@ protected:
         Druckeinstellung::destroyInstance();
         AbsencesTest::TearDown();
     }
-    static void course(const QStringList& names, const QString& plan, int sem)
+    // The course of these students (blank: a line without a name), loaded from its list: Frau
+    // Xylander's "Deutsch 7a" of class 7 (stage "S": the Studienstufe) in half-year or semester
+    // sem, with the timetable plan; a name with a ";" is the student's line as the file holds
+    // it. inFile false: the same list pasted from the clipboard (a course without a file).
+    void course(const QStringList& names, const QString& plan, int sem, const QString& stage = "07",
+        const QString& name = "Deutsch 7a", bool inFile = true)
     {
-        gm::Schulform = "Gy";
-        gm::StufeKurz = "07";
-        gm::KursNam = "Deutsch 7a";
-        gm::LehrerNam = "Frau Xylander";
-        gm::sem = sem;
-        gm::Hj = sem;
-        gm::StuPlan = plan;
-        for (int i = 0; i < names.size(); ++i)
-            gm::SchDat[i + 1][1] = names[i];
-        gm::KGroesse = int(names.size());
+        QStringList lines;
+        for (const QString& n : names)
+            lines << (n.contains(u';') ? n : n + QStringLiteral(";7a"));
+        const bool upper = stage == QLatin1String("S");
+        const QString file = QStringLiteral("Kurse/%1%2-K %3 (Xy).txt")
+                                 .arg(stage)
+                                 .arg(sem)
+                                 .arg(name == QLatin1String("Deutsch 7a") ? QStringLiteral("Deu 1")
+                                                                          : QStringLiteral("Mat 2"));
+        const QString stufe = upper ? QStringLiteral("Studienstufe")
+                                    : QStringLiteral("Klasse %1").arg(stage.toInt());
+        const QString header
+            = QStringLiteral("Gy;%1;%2;K;0;%3;Frau Xylander;;%4;;;;;;;;;;").arg(sem).arg(stufe, name, plan);
+        if (inFile)
+            loadCourseList(file, header, lines);
+        else
+            ASSERT_TRUE(gm::LeseKurslisteText(courseListText(header, lines), QString()));
     }
     FehlzeitenEingabe* openEntry()
     {
@@ -393,10 +405,7 @@ TEST_F(AbsenceEntry, ACourseLoadedElsewhereChangesNothingTheWindowDoes)
 {
     FehlzeitenEingabe* w = openEntry();
     // Another window loads another course into the program-wide table.
-    course({"Zorn, Eva"}, "Fr 1-2", 2);
-    gm::KursNam = "Mathematik 9b";
-    gm::StufeKurz = "09";
-    ShownCourse::neuerStand();
+    course({"Zorn, Eva"}, "Fr 1-2", 2, "09", "Mathematik 9b");
     clickCell(w, 0, 2 + 3 * 2);
     QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
     EXPECT_EQ(stored(), QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|4|F"});
@@ -749,8 +758,7 @@ TEST_F(AbsenceEntry, StudentsOfTheSameNameAreLeftAlone)
 
 TEST_F(AbsenceEntry, SecondHalfYearAndTheEarlierStartOfSemesterFour)
 {
-    course({"Berg, Anna"}, "Mo 1/2", 2);
-    gm::StufeKurz = "S";
+    course({"Berg, Anna"}, "Mo 1/2", 2, "S");
     FehlzeitenEingabe* w = openEntry();
     EXPECT_EQ(w->halfYear(), 2);
     EXPECT_EQ(w->tagestabelle().tagBeginn, "02.02.2026");
@@ -759,8 +767,7 @@ TEST_F(AbsenceEntry, SecondHalfYearAndTheEarlierStartOfSemesterFour)
     delete w;
 
     gm::frueher = -14;
-    course({"Berg, Anna"}, "Mo 1/2", 4);
-    gm::StufeKurz = "S";
+    course({"Berg, Anna"}, "Mo 1/2", 4, "S");
     w = openEntry();
     EXPECT_EQ(w->tagestabelle().tagBeginn, "19.01.2026");
     EXPECT_EQ(w->ui.Semester->text(), "S2");
@@ -800,7 +807,8 @@ TEST_F(AbsenceEntry, LoadingAnotherCourseAsksForUnsavedEntries)
 
 TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
 {
-    course({"Berg, Anna", "Öz, Ümit", "", "O'Neill, Sam"}, "Di 1-4", 3);
+    course({"Berg, Anna", "Öz, Ümit", "", "O'Neill, Sam"}, "Di 1-4", 1);
+    const QString list = gm::pfad;
     // the names came from a half-year list
     CurrentCourse::ohneDatei(Kurs::fromGlobals(), path("Halbjahr/h-Deu 7a.txt"));
     FehlzeitenEingabe* w = openEntry();
@@ -826,14 +834,14 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
         w->ui.exportButton->Action();
         EXPECT_EQ(d.transcript, QStringList{"save: Sichern Sie die Daten. [Fehlz-Deu 7a.txt]"});
     }
-    EXPECT_EQ(readFile("Fehlz.txt"), "1;073;;Deutsch 7a;\n"
+    EXPECT_EQ(readFile("Fehlz.txt"), "1;071;;Deutsch 7a;\n"
                                      "Berg, Anna;F;12.08.2025;4\n"
                                      "Berg, Anna;U;12.08.2025;4\n"
                                      "Berg, Anna;V;12.08.2025;1\n"
                                      "Öz, Ümit;F;26.08.2025;4\n"
                                      "O'Neill, Sam;F;19.08.2025;-4\n");
-    // The export file is no course list: the program-wide course keeps its file.
-    EXPECT_EQ(gm::pfad, "");
+    // The export file is no course list: the list file last read stays the one named.
+    EXPECT_EQ(gm::pfad, list);
 }
 
 // The window and the export name the course's stage as its other lists do: a course list whose
@@ -1084,14 +1092,19 @@ TEST_F(AbsenceEntry, TheTransferFillsTheSekiAbsenceCellsOfEachStudentsHalfYear)
         SCOPED_TRACE(c.sem);
         QDir().mkpath(path("SEK I"));
         gm::PfadNoten = path("SEK I");
-        gm::SEKI = true;
         PrintSettings::druckfenster = false;
-        course({"Berg, Anna", "", "Uhl, Max", "Wolf, Ida"}, "Di 1-4", c.sem);
+        // Uhl: 9 in the absence fields 4 to 6 of half-year 1, 8 in those of half-year 2 (15 to
+        // 17); Wolf: 5 in those of the other half-year, none now.
+        QStringList uhl(17), wolf(17);
+        uhl[0] = "Uhl, Max";
+        wolf[0] = "Wolf, Ida";
+        uhl[1] = wolf[1] = "7a";
         for (int f = 4; f <= 6; ++f) {
-            gm::SchDat[3][f] = "9";      // Uhl, first half-year
-            gm::SchDat[3][f + 11] = "8"; // Uhl, second half-year
-            gm::SchDat[4][f + (c.sem == 2 ? 11 : 0)] = "5"; // Wolf: no absences now
+            uhl[f - 1] = "9";
+            uhl[f + 11 - 1] = "8";
+            wolf[f + (c.sem == 2 ? 11 : 0) - 1] = "5";
         }
+        course({"Berg, Anna", "", uhl.join(u';'), wolf.join(u';')}, "Di 1-4", c.sem);
         FehlzeitenEingabe* w = openEntry();
         const qsizetype before = stored().size();
         clickCell(w, 0, 2 + 3 * 3); // Berg: 4, then 3
@@ -1133,8 +1146,9 @@ TEST_F(AbsenceEntry, TheTransferFillsTheSekiAbsenceCellsOfEachStudentsHalfYear)
 
 TEST_F(AbsenceEntry, TheTransferLeavesOtherCoursesAndAMissingFolderAlone)
 {
-    gm::SEKI = true;
     PrintSettings::druckfenster = false;
+    course({"Berg, Anna", "Öz, Ümit", "O'Neill, Sam"}, "Di 1-4", 1, "07", "Deutsch 7a", false);
+    gm::PfadNoten.clear(); // no list folder set, and none remembered from a list file read
     FehlzeitenEingabe* w = openEntry();
     clickCell(w, 0, 2 + 3 * 2);
     {
@@ -1148,7 +1162,7 @@ TEST_F(AbsenceEntry, TheTransferLeavesOtherCoursesAndAMissingFolderAlone)
 
     QDir().mkpath(path("SEK I"));
     gm::PfadNoten = path("SEK I");
-    gm::KursNam = "Mathe 7b"; // another course was loaded meanwhile
+    course({"Berg, Anna", "Öz, Ümit", "O'Neill, Sam"}, "Di 1-4", 1, "07", "Mathe 7b"); // loaded meanwhile
     {
         ScriptedDialogs d;
         d.message("Geladen ist ein anderer Kurs als \"Deutsch 7a\".");
@@ -1187,8 +1201,7 @@ TEST_F(AbsenceEntry, GoingWhileAnHoursFieldIsTypedIntoChecksNothing)
 // semester 1 did a year before. The half-year's totals, sheet and export are of its own days.
 TEST_F(AbsenceEntry, TheHalfYearCountsNoRowOfTheSameHalfYearAYearBefore)
 {
-    course({"Berg, Anna"}, "Di 1-4", 3);
-    gm::StufeKurz = "S";
+    course({"Berg, Anna"}, "Di 1-4", 3, "S");
     for (const char* row : {"'09.09.2024', 3, 'F'", "'09.09.2024', 3, 'U'", "'09.09.2024', 1, 'V'",
                             "'16.09.2025', 2, 'F'"})
         ASSERT_TRUE(db().exec(QString("INSERT INTO SchFehlz VALUES ('Berg, Anna', 'S1', "

@@ -147,13 +147,9 @@ TEST_F(AbsencesTest, AMarkBehindWhiteSpaceInAnEncipheredListIsNoText)
 
 TEST_F(AbsencesTest, TheWindowWritesItsTimetableIntoTheChosenList)
 {
-    gm::Schulform = "Gy";
-    gm::StufeKurz = "10";
-    gm::KursNam = "Mathematik 10";
-    gm::sem = gm::Hj = 1;
-    gm::StuPlan = "Mo 1/2,Do 1";
-    gm::SchDat[1][1] = "Berg, Anna";
-    gm::KGroesse = 1;
+    // the window's course from the clipboard: it names no list of its own
+    ASSERT_TRUE(gm::LeseKurslisteText(
+        courseListText("Gy;1;Klasse 10;K;0;Mathematik 10;;;Mo 1/2,Do 1;;;;;;;;;;", { "Berg, Anna;10a" }), QString()));
     gm::PfadNoten = dir();
     writeFile("Kurs.txt", list(kHeader, "\n").toUtf8());
     auto* w = FehlzeitenEingabe::instance();

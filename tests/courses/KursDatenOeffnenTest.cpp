@@ -40,7 +40,8 @@ TEST_F(KursOeffnenTest, CourseFieldsFillTheControls)
         {"S", "Gy", 3, "P3", 1, "03", "Bio", "Biologie", "Studienstufe", "3", "P1/2", "3", "", "Bio: Biologie", "", true},
         {"05", "StS", 2, "K3", 3, "13", "Ges", "Geschichte", "5", "2", "K1/2", "", "13", "Ges: Geschichte", "", true},
         {"VS", "Gy", 2, "K", 0, "2a", "Ges", "Gesellschaft", "Vorstufe", "2", "Klassenkurs", "", "2a", "Ges: Gesellschaft", "", false},
-        {"11", "AGy", 0, "", 0, "", "Xyz", "Sonderfach", "", "", "", "", "", "", "Xyz", false},
+        // a list whose header gives half-year 0 is read as half-year 1
+        {"11", "AGy", 0, "", 0, "", "Xyz", "Sonderfach", "", "1", "", "", "", "", "Xyz", false},
         {"10", "Gy", 2, "WP9", 2, "0", "Ges", "Anderes", "10", "2", "WP9", "", "0", "Ges: Geschichte", "", false},
     };
     for (const Case& c : cases) {
@@ -104,6 +105,7 @@ TEST_F(KursOeffnenTest, LevelItemsAndTimetable)
     for (const auto& p : plans) {
         delete KursDaten::existing();
         gm::StuPlan = p.plan;
+        setStudents({"A, B;7a"});
         KursDaten* w = open();
         EXPECT_EQ(w->ui.Tag1Menu->caption(), p.t1) << p.plan;
         EXPECT_EQ(w->ui.Stund1->text(), p.s1) << p.plan;

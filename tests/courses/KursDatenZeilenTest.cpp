@@ -14,7 +14,7 @@ protected:
             c << QString("g%1.%2").arg(student).arg(k);
         return c.join(';');
     }
-    static void setStudents5()
+    void setStudents5()
     {
         setStudents({"Meier, Anna;7a (Mü);" + further(1), "Berg, Jan;7b;" + further(2),
                      "Celik, Ece;;" + further(3), "Dahl, Ole;7a (Xy);" + further(4),
@@ -200,9 +200,7 @@ TEST_F(KursZeilenTest, SortKeepsEveryColumnWithItsStudent)
     const QStringList wantFurther = {further(4), further(5), further(3)};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lines[i].section(';', 2), wantFurther[i]) << i;
-    QString expected2 = further(2);
-    expected2.chop(QString("g2.29;g2.30").size());
-    EXPECT_EQ(lines[3].section(';', 2), expected2 + ";"); // no cell of a neighbour got in
+    EXPECT_EQ(lines[3].section(';', 2), further(2)); // no cell of a neighbour got in
     EXPECT_EQ(lines[5], "Zander, ;" + QString(";").repeated(28));
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // Shared set-up of the course editor tests: a fresh program folder, the start-up subject list,
-// a course put into the current course as a loaded list would leave it.
+// a course list of the fields and students a test sets, written and loaded when the window opens.
 #include "courses/KursDaten.h"
 #include "controls/PhotoWell.h"
 
+#include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,20 +62,14 @@ protected:
         gm::resetAllForTests();
         ProgramFolderTest::TearDown();
     }
-    // Puts students ("Name, Vorname;Klasse (Tutor);cell3;...") into the current course.
-    static void setStudents(const QStringList& lines)
+    // The students ("Name, Vorname;Klasse (Tutor);cell3;...") of the course list open() loads.
+    void setStudents(const QStringList& lines)
     {
-        for (int i = 0; i < lines.size(); ++i) {
-            const QStringList f = lines[i].split(';');
-            QStringList& row = gm::SchDat[i + 1];
-            for (int k = 1; k < gm::SchDatCols; ++k)
-                row[k] = k - 1 < f.size() ? f[k - 1] : QString();
-        }
-        gm::KGroesse = int(lines.size());
-        gm::KursAusKursliste = true; // as a course list leaves the table
+        m_students = lines;
+        m_loaded = false;
     }
     // A Studienstufe course of n students with grades in cells 3 to 30.
-    static void setCourse(int n)
+    void setCourse(int n)
     {
         gm::Schulform = "Gy";
         gm::sem = 3;
@@ -109,14 +105,53 @@ protected:
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
         return target;
     }
+    // The course list of the header fields the test set and its students, written under the
+    // name those fields give (in "Kurse") and loaded as the current course the way the program
+    // loads a list: the header written here field by field, not by the writer the tests are about.
+    void loadStudents()
+    {
+        const QString stage = !gm::stufe.isEmpty() ? gm::stufe : stageName(gm::StufeKurz);
+        const QStringList header = { gm::Schulform, QString::number(gm::sem), stage, gm::KuA,
+            QString::number(gm::KursNiveau),
+            gm::Fachnam.isEmpty() ? gm::KursNam : gm::Fachnam + u' ' + gm::KursNr, gm::LehrerNam, QString::number(gm::WoSt),
+            gm::StuPlan, QString::number(gm::KlausAnz), gm::GewKlaus1, gm::GewKlaus2,
+            gm::GewichtLfkKl, gm::GewHj, gm::GewPrfg, gm::Thema, gm::WostSum,
+            gm::ArtBerechn < 0 ? QString() : QString::number(gm::ArtBerechn), gm::schulekurz };
+        const QString text = (QStringList { header.join(u';') } + m_students).join(u'\n') + u'\n';
+        QString name = QStringLiteral("%1%2-%3 %4").arg(gm::StufeKurz).arg(gm::sem).arg(gm::KuA, gm::Fachkurz);
+        if (!gm::KursNr.isEmpty())
+            name += u' ' + gm::KursNr;
+        name += QStringLiteral(" (%1).txt").arg(gm::Lehrerkurz.isEmpty() ? QStringLiteral("Xy") : gm::Lehrerkurz);
+        QDir(dir()).mkpath(QStringLiteral("Kurse"));
+        const QString file = writeFile(QStringLiteral("Kurse/") + name, text.toUtf8());
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten(QStringLiteral("UTF-8"), file)) << qPrintable(text);
+        m_loaded = true;
+    }
+    static QString stageName(const QString& code)
+    {
+        if (code == QLatin1String("S"))
+            return QStringLiteral("Studienstufe");
+        if (code == QLatin1String("VS"))
+            return QStringLiteral("Vorstufe");
+        if (code == QLatin1String("VJ"))
+            return QStringLiteral("Vorbereitungsjahr");
+        bool number = false;
+        const int klasse = code.toInt(&number);
+        return number && klasse >= 5 && klasse <= 10 ? QStringLiteral("Klasse %1").arg(klasse) : code;
+    }
     KursDaten* open()
     {
-        // A course set up here stands for a course list read with the header it would write.
-        if (gm::KursAusKursliste && gm::KopfzeileGelesen.isEmpty())
-            gm::KopfzeileGelesen = Kurs::fromGlobals().kopfzeile().text();
+        if (!m_students.isEmpty() && !m_loaded)
+            loadStudents();
         auto* w = KursDaten::instance();
         w->show();
         QApplication::processEvents();
         return w;
     }
+
+private:
+    QStringList m_students;
+    bool m_loaded = false;
 };

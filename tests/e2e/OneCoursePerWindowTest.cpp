@@ -106,6 +106,7 @@ class OneCourse : public OtherCourseTest,
 {
 public:
     QString fileA; // the list the window opened
+    QString pdfFolder; // where the printer dialog proposed the PDF file
 
     // Course A loaded as the current course, as the start window leaves it.
     void loadStsCourse()
@@ -614,6 +615,20 @@ const std::vector<Row> kRows {
             EXPECT_TRUE(g.find("Eva Adam"));
             EXPECT_FALSE(OneCourse::drew(g, "Biologie"));
             EXPECT_FALSE(OneCourse::drew(g, "Ada Adam"));
+        } },
+    { "PhoneChainPdfBesideItsList",
+        [](OneCourse& t) {
+            t.loadStsCourse();
+            shown<Telefonkette>()->PushButton1_Action();
+        },
+        [](OneCourse& t) {
+            PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+            ScriptedDialogs d;
+            d.printDialog(false, [&t](QPrinter*) { t.pdfFolder = Dialogs::printFileFolder(); });
+            QTest::mouseClick(Telefonkette::existing()->ui.AutoButton2, Qt::LeftButton);
+        },
+        [](OneCourse& t) {
+            EXPECT_EQ(QDir(t.pdfFolder).absolutePath(), QFileInfo(t.fileA).absolutePath());
         } },
 };
 

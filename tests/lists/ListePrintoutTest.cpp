@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <set>
+#include <tuple>
 
 using namespace ListenDruck;
 using Op = RecordingSurface::Op;
@@ -53,6 +54,20 @@ RecordingSurface surface()
 }
 
 using PrintoutTest::pdfPages;
+
+// The student lines with field `field` (1 the name) of student `student` (1 the first) set to
+// value: what the list file holds before it is loaded.
+QStringList withFields(QStringList lines, std::initializer_list<std::tuple<int, int, QString>> fields)
+{
+    for (const auto& [student, field, value] : fields) {
+        QStringList f = lines[student - 1].split(u';');
+        while (f.size() < field)
+            f << QString();
+        f[field - 1] = value;
+        lines[student - 1] = f.join(u';');
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -493,13 +508,13 @@ TEST_F(ListeTest, LabelsInThePreviewAreScaled)
 TEST_F(ListeTest, SekIParticipantListOfTwentyFiveStudents)
 {
     sekiCourse(1);
-    QStringList l = students(25);
-    setStudents(l);
-    gm::SchDat[2][7] = "USA (a)"; // abroad
-    gm::SchDat[3][7] = "2-"; // a grade, not abroad
-    gm::SchDat[4][13] = "1"; // marked in half-year 1
-    gm::SchDat[5][13] = "1+";
-    gm::SchDat[6][23] = "1"; // half-year 2 only
+    setStudents(withFields(students(25), {
+        { 2, 7, "USA (a)" }, // abroad
+        { 3, 7, "2-" }, // a grade, not abroad
+        { 4, 13, "1" }, // marked in half-year 1
+        { 5, 13, "1+" },
+        { 6, 23, "1" }, // half-year 2 only
+    }));
     Drucken::Zusatztext = "Ende";
     const Kurs k = Kurs::fromGlobals();
     RecordingSurface g = surface();
@@ -536,9 +551,7 @@ TEST_F(ListeTest, SekIParticipantListOfTwentyFiveStudents)
 TEST_F(ListeTest, SekIParticipantListSecondHalfYear)
 {
     sekiCourse(2);
-    setStudents(students(3));
-    gm::SchDat[1][13] = "1";
-    gm::SchDat[2][23] = "1";
+    setStudents(withFields(students(3), { { 1, 13, "1" }, { 2, 23, "1" } }));
     RecordingSurface g = surface();
     Teilnehmer(g, Kurs::fromGlobals(), "2020 / 2021", 842);
     EXPECT_EQ(textOps(g, "N o t e n (2. Hj)")[0].x, int((335 + 450 + 1 - 17 * 6) / 2));
@@ -659,10 +672,7 @@ TEST_F(ListeTest, ParticipantListLineSpacing)
 TEST_F(ListeTest, AttendanceListOfFortyFiveStudentsTakesTwoPages)
 {
     sekiCourse(1);
-    setStudents(students(45));
-    gm::SchDat[3][7] = "a";
-    gm::SchDat[2][13] = "1";
-    gm::SchDat[4][13] = "0";
+    setStudents(withFields(students(45), { { 3, 7, "a" }, { 2, 13, "1" }, { 4, 13, "0" } }));
     EXPECT_EQ(anwesenheitProSeite(842, 0), 29);
     RecordingSurface g = surface();
     Anwesenheit(g, Kurs::fromGlobals(), 595, 842);
@@ -751,9 +761,7 @@ TEST_F(ListeTest, EveryPrintoutGoesIntoAPdf)
             } },
     };
     sekiCourse();
-    setStudents(students(62));
-    gm::SchDat[2][7] = "A";
-    gm::SchDat[3][13] = "1";
+    setStudents(withFields(students(62), { { 2, 7, "A" }, { 3, 13, "1" } }));
     Drucken::Zusatztext = "Bitte bis Freitag abgeben";
     const Kurs k = Kurs::fromGlobals();
     for (const auto& c : cases) {

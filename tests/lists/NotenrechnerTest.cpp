@@ -25,11 +25,32 @@ protected:
         QApplication::processEvents();
         return w;
     }
-    static void seki(const char* form, const char* stage)
+    // The course the calculator opens on, loaded from its list: SEK I of the school form and
+    // the class level ("08") given.
+    void seki(const char* form, const char* stage)
     {
-        gm::SEKI = true;
-        gm::Schulform = form;
-        gm::StufeKurz = stage;
+        const QString klasse = QString::number(QString::fromLatin1(stage).toInt());
+        course(QString::fromLatin1(stage) + QStringLiteral("1-K Mat 1 (Ab).txt"),
+            QStringLiteral("%1;1;Klasse %2;K;0;Mathematik 1;Frau Abel;;;;;;;;;;;;").arg(form, klasse));
+        ASSERT_TRUE(gm::SEKI);
+    }
+    // An upper-school course (points).
+    void points()
+    {
+        course("S3-P1 Bio 2 (Xy).txt", "Gy;3;Studienstufe;P1;1;Biologie 2;Herr Xylander;;;;;;;;;;;;");
+        ASSERT_FALSE(gm::SEKI);
+        ASSERT_FALSE(gm::VoJa);
+    }
+    // A Vorbereitungsjahr course (grades, no SEK I).
+    void vorbereitungsjahr()
+    {
+        course("VJ1-K Deu 1 (Ab).txt", "Gy;1;Vorbereitungsjahr;K;0;Deutsch 1;Frau Abel;;;;;;;;;;;;");
+        ASSERT_FALSE(gm::SEKI);
+        ASSERT_TRUE(gm::VoJa);
+    }
+    void course(const QString& name, const QString& header)
+    {
+        loadCourseList(QStringLiteral("Kurse/") + name, header, { "Adam, Eva;8a" });
     }
     static void enter(Notenrechner* w, const QStringList& grades, const QStringList& weights = {})
     {
@@ -58,40 +79,37 @@ TEST_F(NotenrechnerTest, Means)
         QStringList grades, weights, plain, weighted;
         const char* message; // "" for none
     } cases[] = {
-        { "Gymnasium without weights", [] { seki("Gy", "08"); }, { "2", "3" }, {},
+        { "Gymnasium without weights", [this] { seki("Gy", "08"); }, { "2", "3" }, {},
             { "19", "2", "9.5", "2-" }, { "", "", "", "" }, "" },
-        { "points", [] { gm::SEKI = false; }, { "10", "11" }, {}, { "21", "2", "10.5", "11" },
+        { "points", [this] { points(); }, { "10", "11" }, {}, { "21", "2", "10.5", "11" },
             { "", "", "", "" }, "" },
         { "grades of a Vorbereitungsjahr course",
-            [] {
-                gm::SEKI = false;
-                gm::VoJa = true;
-            },
+            [this] { vorbereitungsjahr(); },
             { "2", "3-", "2+" }, { "50", "25", "25" }, { "30", "3", "10", "2-" },
             { "1025", "100", "10.25", "2-" }, "" },
-        { "weights 60 and 40", [] { seki("Gy", "08"); }, { "1", "4" }, { "60", "40" },
+        { "weights 60 and 40", [this] { seki("Gy", "08"); }, { "1", "4" }, { "60", "40" },
             { "19", "2", "9.5", "2-" }, { "1040", "100", "10.4", "2-" }, "" },
-        { "weights that make 80", [] { seki("Gy", "08"); }, { "2", "3" }, { "50", "30" },
+        { "weights that make 80", [this] { seki("Gy", "08"); }, { "2", "3" }, { "50", "30" },
             { "19", "2", "9.5", "2-" }, { "790", "100", "7.9", "3 " },
             "Die Gewichtungen der Noten ergeben zusammen 80 % und nicht 100 %." },
-        { "nb counts 0", [] { seki("Gy", "08"); }, { "2", "3", "nb" }, {},
+        { "nb counts 0", [this] { seki("Gy", "08"); }, { "2", "3", "nb" }, {},
             { "19", "3", QString::number(19.0 / 3), "4+" }, { "", "", "", "" }, "" },
-        { "E and G grades", [] { seki("StS", "08"); }, { "E2", "G3" }, {},
+        { "E and G grades", [this] { seki("StS", "08"); }, { "E2", "G3" }, {},
             { "28", "2", "14", "E4 " }, { "", "", "", "" }, "" },
-        { "E and G grades, then nb", [] { seki("StS", "08"); }, { "E2", "G3", "nb" }, {},
+        { "E and G grades, then nb", [this] { seki("StS", "08"); }, { "E2", "G3", "nb" }, {},
             { "28", "3", QString::number(28.0 / 3), "G3+" }, { "", "", "", "" }, "" },
-        { "nb, then E and G grades", [] { seki("StS", "08"); }, { "nb", "E2", "G3" }, {},
+        { "nb, then E and G grades", [this] { seki("StS", "08"); }, { "nb", "E2", "G3" }, {},
             { "28", "3", QString::number(28.0 / 3), "G3+" }, { "", "", "", "" }, "" },
-        { "only kB", [] { seki("StS", "08"); }, { "kB", "kB" }, {}, { "0", "2", "0", "G6" },
+        { "only kB", [this] { seki("StS", "08"); }, { "kB", "kB" }, {}, { "0", "2", "0", "G6" },
             { "", "", "", "" }, "" },
-        { "points with nb and *, which count 0", [] { gm::SEKI = false; }, { "10", "nb", "*" },
+        { "points with nb and *, which count 0", [this] { points(); }, { "10", "nb", "*" },
             {}, { "10", "3", QString::number(10.0 / 3), "3" }, { "", "", "", "" }, "" },
-        { "points exactly on a half", [] { gm::SEKI = false; }, { "15", "14" }, { "50", "50" },
+        { "points exactly on a half", [this] { points(); }, { "15", "14" }, { "50", "50" },
             { "29", "2", "14.5", "15" }, { "1450", "100", "14.5", "15" }, "" },
-        { "grades exactly on a half", [] { seki("Gy", "08"); }, { "2", "2-", "2+", "5-" },
+        { "grades exactly on a half", [this] { seki("Gy", "08"); }, { "2", "2-", "2+", "5-" },
             { "25", "25", "25", "25" }, { "34", "4", "8.5", "3+" }, { "850", "100", "8.5", "3+" },
             "" },
-        { "no grade", [] { seki("Gy", "08"); }, {}, {}, { "0", "0", "", "" }, { "", "", "", "" },
+        { "no grade", [this] { seki("Gy", "08"); }, {}, {}, { "0", "0", "", "" }, { "", "", "", "" },
             "" },
     };
     for (const auto& c : cases) {
@@ -119,21 +137,18 @@ TEST_F(NotenrechnerTest, ValuesOutsideTheirKindAreNamedAndNothingIsComputed)
         QStringList grades, weights;
         const char* message;
     } cases[] = {
-        { "a word as a grade", [] { seki("Gy", "08"); }, { "2", "abc" }, {}, "Fehlerhafte Note bei der 2. Note: „abc“." },
-        { "a grade beyond 6", [] { seki("Gy", "08"); }, { "7" }, {}, "Fehlerhafte Note bei der 1. Note: „7“." },
-        { "a level in a course without levels", [] { seki("Gy", "08"); }, { "E2" }, {}, "Fehlerhafte Note bei der 1. Note: „E2“." },
-        { "points above 15", [] { gm::SEKI = false; }, { "10", "18" }, {}, "Fehlerhafte Note bei der 2. Note: „18“." },
+        { "a word as a grade", [this] { seki("Gy", "08"); }, { "2", "abc" }, {}, "Fehlerhafte Note bei der 2. Note: „abc“." },
+        { "a grade beyond 6", [this] { seki("Gy", "08"); }, { "7" }, {}, "Fehlerhafte Note bei der 1. Note: „7“." },
+        { "a level in a course without levels", [this] { seki("Gy", "08"); }, { "E2" }, {}, "Fehlerhafte Note bei der 1. Note: „E2“." },
+        { "points above 15", [this] { points(); }, { "10", "18" }, {}, "Fehlerhafte Note bei der 2. Note: „18“." },
         { "points in a Vorbereitungsjahr course, which has grades",
-            [] {
-                gm::SEKI = false;
-                gm::VoJa = true;
-            },
+            [this] { vorbereitungsjahr(); },
             { "2", "11" }, {}, "Fehlerhafte Note bei der 2. Note: „11“." },
-        { "negative points", [] { gm::SEKI = false; }, { "-3" }, {}, "Fehlerhafte Note bei der 1. Note: „-3“." },
-        { "points with a comma", [] { gm::SEKI = false; }, { "7,5" }, {}, "Fehlerhafte Note bei der 1. Note: „7,5“." },
-        { "a weight beyond the int range", [] { seki("Gy", "08"); }, { "2", "3" }, { "99999999999", "40" },
+        { "negative points", [this] { points(); }, { "-3" }, {}, "Fehlerhafte Note bei der 1. Note: „-3“." },
+        { "points with a comma", [this] { points(); }, { "7,5" }, {}, "Fehlerhafte Note bei der 1. Note: „7,5“." },
+        { "a weight beyond the int range", [this] { seki("Gy", "08"); }, { "2", "3" }, { "99999999999", "40" },
             "Fehlerhafte Gewichtung der 1. Note: „99999999999“." },
-        { "a weight above 100", [] { seki("Gy", "08"); }, { "2", "3" }, { "60", "140" },
+        { "a weight above 100", [this] { seki("Gy", "08"); }, { "2", "3" }, { "60", "140" },
             "Fehlerhafte Gewichtung der 2. Note: „140“." },
     };
     for (const auto& c : cases) {
@@ -204,8 +219,7 @@ TEST_F(NotenrechnerTest, CompletingAndTypingWeights)
 // A Vorbereitungsjahr course has grades; a stage chosen in the menu reads by that stage.
 TEST_F(NotenrechnerTest, AStageChosenReplacesTheVorbereitungsjahr)
 {
-    gm::SEKI = false;
-    gm::VoJa = true;
+    vorbereitungsjahr();
     Notenrechner* w = open();
     w->ui.NotenFeld[0]->setText("k.b.");
     w->NotenFeld_LostFocus(0);

@@ -696,28 +696,33 @@ TEST_F(PrintRun, ALandscapePrintoutIsTurnedByEveryDriverAndTheSetUpComesBack)
     EXPECT_EQ(pdfPageSizes(pdf), QStringList(3, "595 x 842"));
 }
 
-// The printer dialog proposes the PDF printer's file beside the course list read last, else in
-// the course lists' folder.
+// The printer dialog proposes the PDF printer's file beside the window's course list, else in
+// the course lists' folder of the course's kind.
 TEST_F(PrintRun, ThePdfFileIsProposedBesideTheLists)
 {
     namespace gm = globalsModule;
     const QString lists = QFileInfo(writeFile("Kurse/081-K Mat 1 (Xy).txt", "x\n")).absolutePath();
     QDir().mkpath(path("SEKI"));
+    QDir().mkpath(path("SEKII"));
+    gm::PfadNoten = path("SEKI");
+    gm::PfadNotenSEKII = path("SEKII");
     const struct {
-        QString pfad, pfadNoten, proposed;
+        QString datei;
+        bool seki;
+        QString proposed;
     } cases[] = {
-        { path("Kurse/081-K Mat 1 (Xy).txt"), path("SEKI"), lists },
-        { QString(), path("SEKI"), QFileInfo(path("SEKI")).absoluteFilePath() },
+        { path("Kurse/081-K Mat 1 (Xy).txt"), true, lists },
+        { path("Kurse/081-K Mat 1 (Xy).txt"), false, lists },
+        { QString(), true, QFileInfo(path("SEKI")).absoluteFilePath() },
+        { QString(), false, QFileInfo(path("SEKII")).absoluteFilePath() },
     };
     for (const auto& c : cases) {
-        gm::pfad = c.pfad;
-        gm::PfadNoten = c.pfadNoten;
-        gm::SEKI = true;
         ScriptedDialogs d;
         QString proposed = "none";
         d.printDialog(false, [&](QPrinter*) { proposed = Dialogs::printFileFolder(); });
-        EXPECT_FALSE(Drucken::druckePfad([](PageSurface&) {}));
-        EXPECT_EQ(proposed, c.proposed) << qPrintable(c.pfad);
+        EXPECT_FALSE(Drucken::druckePfad([](PageSurface&) {}, Drucken::Lage::Eingestellt,
+                                         Drucken::pdfOrdner(c.datei, c.seki)));
+        EXPECT_EQ(proposed, c.proposed) << qPrintable(c.datei) << c.seki;
     }
     gm::resetAllForTests();
 }

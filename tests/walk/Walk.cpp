@@ -8,7 +8,8 @@
 // kind, a replacement character or in a form its own reader refuses (WalkOracle), a save over
 // a list of the same course that rewrote a line whose values it did not change, cut a value (also
 // by writing a line back as the window read it, unless the teacher let the step replace the list
-// changed since) or dropped a name's addition (WalkOracle::rewritesOf), a program-wide
+// changed since), changed a course list field no window shows or dropped a name's addition, also
+// when it wrote the list in its other form (WalkOracle::rewritesOf), a program-wide
 // course that is not what its file holds, and a window with nothing unsaved that does not show
 // what its file holds (WalkWindows, WalkListWindows). On a failure it prints the seed and the
 // steps.

@@ -299,6 +299,17 @@ QString keyOf(const QString& line, int index)
 
 QString cut(const QString& s) { return s.size() > 60 ? s.left(57) + QStringLiteral("...") : s; }
 
+// The first student field of a course list (0-based) that no window shows: the 29th.
+constexpr qsizetype kFirstUnshown = 28;
+
+// The other form of a list file: "x.bin" for "x.txt" and back.
+QString twinOf(const QString& file)
+{
+    const QFileInfo f(file);
+    const bool bin = f.suffix().compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0;
+    return f.path() + u'/' + f.completeBaseName() + (bin ? QStringLiteral(".txt") : QStringLiteral(".bin"));
+}
+
 // The kind of list a first line begins, by its fields; "" for any other file.
 QString kindOf(const QString& firstLine)
 {
@@ -361,6 +372,16 @@ QStringList rewritesOf(const QString& fileName, const QByteArray& before, const 
         const QStringList fa = a.split(u';'), fb = b.split(u';');
         const QString where = QStringLiteral("%1 (%2) line %3").arg(n, kind).arg(i + 1);
         bool lost = false;
+        // A course list's student fields after the 28th are shown and edited by no window: a
+        // save writes them as read, whatever else it changed in the line.
+        for (qsizetype c = kFirstUnshown; i > 0 && kind == QLatin1String("course list") && c < fb.size()
+             && c < fa.size() && !(former && asked) && !lost; ++c)
+            if (!fa[c].trimmed().isEmpty() && fb[c].trimmed() != fa[c].trimmed()) {
+                out << QStringLiteral("%1: field %2 (\"%3\") written as \"%4\", a field no window shows%5")
+                           .arg(where).arg(c + 1).arg(cut(fa[c].trimmed()), cut(fb[c].trimmed()))
+                           .arg(former ? QStringLiteral(" (as an earlier form held it, unasked)") : QString());
+                lost = true;
+            }
         for (qsizetype c = fb.size(); c < fa.size() && !(former && asked); ++c)
             if (!fa[c].trimmed().isEmpty()) {
                 out << QStringLiteral("%1: field %2 (\"%3\") cut, written with %4 fields for %5%6")
@@ -446,6 +467,17 @@ QStringList Files::check(const QSet<QString>& asked, const QSet<QString>& chosen
             const QString name = QFileInfo(it.key()).fileName();
             m_rewrites << rewritesOf(it.key(), old.value(), it.value(), m_formerLines.value(it.key()),
                 asked.contains(name) || chosen.contains(name), asked.contains(name));
+        } else if (list) {
+            // A list written anew in the other form of one the step found (a ".bin" saved from
+            // the ".txt" read, or back): a save of that list.
+            const QString twin = twinOf(it.key());
+            const auto read = before.constFind(twin);
+            if (read != before.cend()) {
+                const QString name = QFileInfo(it.key()).fileName(), twinName = QFileInfo(twin).fileName();
+                const bool askedHere = asked.contains(name) || asked.contains(twinName);
+                m_rewrites << rewritesOf(it.key(), read.value(), it.value(), m_formerLines.value(twin),
+                    askedHere || chosen.contains(name), askedHere);
+            }
         }
         // Its lines as a window may read them now and write them back in a later step.
         QSet<QString>& lines = m_formerLines[it.key()];

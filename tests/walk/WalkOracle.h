@@ -25,7 +25,8 @@ public:
     // fields as it read them, also after that file was written over. The names of the files
     // the teacher let the step replace: asked, a question about the file answered "Ersetzen";
     // chosen, the file chosen in a save dialog (which asks nothing about a list the window read
-    // and that changed since: the program's own question does).
+    // and that changed since: the program's own question does). A list written anew in the other
+    // form of one the step found ("x.bin" beside "x.txt") is checked as a save over that one.
     QStringList check(const QSet<QString>& asked = {}, const QSet<QString>& chosen = {});
     // What the last check() found the files that changed rewritten as (rewritesOf).
     const QStringList& rewrites() const { return m_rewrites; }
@@ -50,7 +51,9 @@ QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QBy
 
 // What a save over a list of the same course wrote other than it read, though the step could
 // not have typed it: a line whose values are as read but whose bytes are not (other trailing
-// fields, padding), a value cut off the end of a line, a course list's student written without
+// fields, padding), a value cut off the end of a line, a course list's student field after the
+// 28th (which no window shows) written otherwise, also in a line whose other values changed, a
+// course list's student written without
 // the addition to his name ("Berg, Ann (Gast)" as "Berg, Ann"). Line ends aside. None for a new
 // file, a list of another kind, a file that is no list or, when the teacher let it be replaced,
 // another course's list (unasked, a save writes over the list its window read, whatever it

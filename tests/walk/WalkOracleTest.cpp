@@ -250,6 +250,9 @@ TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
     cutOff[1] = studentWith("Berg, Ann (Gast)", "") + ";Notiz";
     QStringList bare = thirty;
     bare[1].replace("Berg, Ann (Gast)", "Berg, Ann");
+    QStringList unshown = thirty; // field 30, which no window shows, holds a value
+    unshown[0].append("x30");
+    QStringList unshownBlanked = typed;
     const struct {
         const char* what;
         QByteArray before, after;
@@ -266,6 +269,10 @@ TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
         { "an addition dropped", list(thirty), list(bare),
             { "L.txt (course list): the name \"Berg, Ann (Gast)\" written \"Berg, Ann\"" } },
         { "a typed value", list(thirty), list(typed), {} },
+        { "a field no window shows blanked beside a typed value", list(unshown), list(unshownBlanked),
+            { "L.txt (course list) line 2: field 30 (\"x30\") written as \"\", a field no window shows" } },
+        { "a field no window shows kept beside a typed value", list(unshown),
+            list(QStringList { typed[0] + "x30", typed[1] }), {} },
         { "another line end", list(thirty), QByteArray(list(thirty)).replace("\n", "\r\n"), {} },
         { "another course the teacher let replace it", list(thirty),
             QByteArray(list(twentyEight)).replace("Deutsch 1", "Englisch 2"), {}, true },
@@ -283,4 +290,24 @@ TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(WalkOracle::rewritesOf("L.txt", c.before, c.after, {}, c.replaced), c.found);
     }
+}
+
+// A list saved anew in its other form (the ".bin" of the ".txt" read) is a save of that list:
+// what it rewrote is seen as in a save over the list itself.
+TEST_F(WalkOracleTest, AListSavedInItsOtherFormIsComparedWithTheFormRead)
+{
+    QDir(dir()).mkpath("Listen");
+    QStringList read = { studentWith("Adam, Eva", "2") };
+    read[0].append("x30");
+    writeFile("Listen/L.txt", (QString::fromLatin1(kHeader) + u'\n' + read[0] + u'\n').toUtf8());
+    WalkOracle::Files files(dir());
+    files.take();
+    QFile::remove(path("Listen/L.txt"));
+    writeFile("Listen/L.bin", enciphered({ studentWith("Adam, Eva", "3") }));
+    files.check();
+    EXPECT_EQ(files.rewrites(),
+        QStringList("L.bin (course list) line 2: field 30 (\"x30\") written as \"\", a field no window shows"));
+    writeFile("Listen/M.bin", enciphered({ studentWith("Adam, Eva", "3") }));
+    files.check();
+    EXPECT_EQ(files.rewrites(), QStringList()) << "a new list of no other form is no save over one";
 }
