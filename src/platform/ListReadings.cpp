@@ -169,10 +169,13 @@ Reading utf8Reading(const QByteArray& b, const QList<Unit>& units, const QString
         // In a file that is all UTF-8 a field is read 8-bit only where its UTF-8 holds a
         // character no code page gives: what any reading gives, written in UTF-8, reads back
         // as written. A field without one is not weighed.
-        bool foreign = mixed;
-        for (qsizetype j = k; j < end && !foreign; ++j)
-            foreign = units[j].n > 0 && !codePageCharacter(units[j].cp);
-        if (kept && !(plain && !mixed) && foreign) {
+        const auto foreign = [&] {
+            bool found = mixed;
+            for (qsizetype j = k; j < end && !found; ++j)
+                found = units[j].n > 0 && !codePageCharacter(units[j].cp);
+            return found;
+        };
+        if (kept && !(plain && !mixed) && foreign()) {
             const QByteArray field = b.mid(from, to - from);
             QList<Unit> own;
             own.reserve(end - k);
