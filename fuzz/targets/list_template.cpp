@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // It is not only the one for a file that is not UTF-8: a control character written as
     // UTF-8 (U+0080 to U+009F) is read as "?" and named too.
     const Encodings::ListSource from(QStringLiteral("Liste.txt"),
-                                     Encodings::ListSource::Use::ReadOnly);
+                                     Encodings::ListSource::Use::ReadOnly,
+                                     Encodings::ListText::Item::Template);
     const QString rule = Encodings::decodeList(content).message();
     fuzz::check(rule.isEmpty() ? fuzz::messages().isEmpty()
                                : fuzz::messages().size() == 1

@@ -207,6 +207,8 @@ void Bewertung::SchTextlesen(int n)
                 Dialogs::msgBox(QStringLiteral("Der Bewertungstext kann nicht gelesen werden."),
                     QDir::toNativeSeparators(file));
             } else {
+                const Encodings::ListSource from(info.fileName(), Encodings::ListSource::Use::Saved,
+                    Encodings::ListText::Item::Assessment);
                 inhalt = Bewertungstext::read(bytes);
                 // Nothing is saved over a file that could not be read.
                 if (inhalt->abgelehnt)

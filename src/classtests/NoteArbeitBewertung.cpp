@@ -91,6 +91,9 @@ void NoteArbeit::PushButton2_Action()
                 QDir::toNativeSeparators(path));
             continue;
         }
+        // the points are taken into the table; the text file is not written
+        const Encodings::ListSource from(QFileInfo(path).fileName(),
+            Encodings::ListSource::Use::ReadOnly, Encodings::ListText::Item::Assessment);
         const Bewertungstext::Inhalt c = Bewertungstext::read(bytes);
         if (!c.hinweis.isEmpty() && (!told || c.abgelehnt)) {
             told = told || !c.abgelehnt;

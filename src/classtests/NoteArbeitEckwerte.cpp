@@ -143,6 +143,8 @@ bool NoteArbeit::eckwerteAus(const QString& file, const QByteArray& data)
 {
     QStringList corners;
     QString note;
+    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::Saved,
+        Encodings::ListText::Item::CornerValues);
     if (!EckwertDatei::lesen(data, corners, &note)) {
         Dialogs::msgBox(note.isEmpty()
                 ? QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.")

@@ -56,21 +56,24 @@ const QString kSaveExplanation = QStringLiteral("(Ungesicherte Eingaben gehen ve
 const QString kNoSave = QStringLiteral("Nein, weiter");
 const QString kSave = QStringLiteral("Sichern");
 
-// A grid or level file: UTF-8, else Windows Latin 1 with the message; UTF-16 is refused. False
-// (with failText or the refusal shown) when there is no text to take.
+// A grid or level file (item: what its lines hold; use: whether the window writes it back):
+// UTF-8, else an 8-bit code page with the message; UTF-16 is refused. False (with failText or
+// the refusal shown) when there is no text to take.
 bool readCompetencyFile(const QString& path, const QString& failText, QString& text,
-    QString* marks = nullptr, FileStamp* stamp = nullptr)
+    Encodings::ListText::Item item, Encodings::ListSource::Use use, QString* marks = nullptr,
+    FileStamp* stamp = nullptr)
 {
     bool ok = false;
     const QByteArray bytes = FileIO::readBytes(path, &ok);
     if (stamp) // the file as these bytes were read
         *stamp = ok ? FileStamp::ofBytes(path, bytes) : FileStamp();
+    const Encodings::ListSource from(QFileInfo(path).fileName(), use, item);
     const Encodings::ListText t = ok ? Encodings::decodeList(bytes) : Encodings::ListText();
     if (!ok) {
         Dialogs::msgBox(failText, QDir::toNativeSeparators(path));
         return false;
     }
-    const QString message = t.message(QFileInfo(path).fileName());
+    const QString message = t.message();
     if (!message.isEmpty())
         Dialogs::msgBox(message, QDir::toNativeSeparators(path));
     if (t.refused())
@@ -363,7 +366,8 @@ bool Kompetenzen::KompetenzenLesen(const QString& name)
     }
     QString text;
     if (!readCompetencyFile(
-            path, QStringLiteral("Das Kompetenzraster konnte nicht gelesen werden."), text))
+            path, QStringLiteral("Das Kompetenzraster konnte nicht gelesen werden."), text,
+            Encodings::ListText::Item::Competency, Encodings::ListSource::Use::ReadOnly))
         return false;
     const int hinweise = Raster::lies(m_raster, name, text);
     ui.Numm->setChecked(m_raster.Nummer);
@@ -770,7 +774,7 @@ void Kompetenzen::KompetenzSchLesen(const QString& n1)
     FileStamp read;
     if (!readCompetencyFile(path,
             QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."), text,
-            &marks, &read)) {
+            Encodings::ListText::Item::Levels, Encodings::ListSource::Use::Saved, &marks, &read)) {
         m_gelesen = FileStamp(); // not read: a save over it asks first
         return;
     }
@@ -899,7 +903,8 @@ void Kompetenzen::Auswaehlen1_Action()
         return;
     QString text, marks;
     if (!readCompetencyFile(
-            path, QStringLiteral("Die Datei konnte nicht gelesen werden."), text, &marks))
+            path, QStringLiteral("Die Datei konnte nicht gelesen werden."), text,
+            Encodings::ListText::Item::Levels, Encodings::ListSource::Use::ReadOnly, &marks))
         return;
     const Stufen::Stand s = Stufen::parse(text);
     // Unsaved only where the save now writes other than before.

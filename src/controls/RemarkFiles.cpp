@@ -371,6 +371,8 @@ std::optional<QString> readNote(Kind kind, const QString& studentName, const Pla
     if (QFileInfo(plain).isFile()) {
         bool ok = false;
         QString note;
+        const Encodings::ListSource from(QFileInfo(plain).fileName(), Encodings::ListSource::Use::Saved,
+            kind == Kind::Remark ? Encodings::ListText::Item::Remarks : Encodings::ListText::Item::Topic);
         const QString t = readPlain(plain, &ok, &note, stamp);
         if (!note.isEmpty())
             Dialogs::msgBox(note, QDir::toNativeSeparators(plain));

@@ -67,6 +67,9 @@ bool AbiturAufgaben::lies(const QString& folder, int year, QString* message)
             QLatin1String("Abituraufgaben"), Qt::CaseInsensitive))
         return fail(QStringLiteral("Das ist nicht die Liste mit den Abituraufgaben der Fächer"));
     bool ok = false;
+    // the program reads the task file and never writes it
+    const Encodings::ListSource from(QFileInfo(path).fileName(), Encodings::ListSource::Use::ReadOnly,
+        Encodings::ListText::Item::AbiturTask);
     const Encodings::ListText text = QFileInfo(path).isFile()
         ? FileIO::readListText(path, &ok)
         : Encodings::ListText {};

@@ -144,7 +144,8 @@ bool Liste::ladeVorlage(const QString& path)
     }
     QString note;
     // loading a template writes nothing back
-    const Encodings::ListSource from(QFileInfo(path).fileName(), Encodings::ListSource::Use::ReadOnly);
+    const Encodings::ListSource from(QFileInfo(path).fileName(), Encodings::ListSource::Use::ReadOnly,
+        Encodings::ListText::Item::Template);
     const std::optional<ListeVorlage::Vorlage> v = ListeVorlage::lies(bytes, &note);
     if (!v) {
         Dialogs::msgBox(ListeVorlage::refusedText(), shown);

@@ -75,8 +75,23 @@ struct ListText {
     // nothing was saved
     bool settings = false;
     // What a line of the file holds, for the message: a student's name (the first field read
-    // 8-bit is named), or a setting, a snippet or a holiday period (its line is named).
-    enum class Item { Name, Setting, Snippet, Holiday };
+    // 8-bit is named), or a setting, a snippet, a holiday period, a line of an assessment
+    // text, of a student's remarks or topic, of a competency grid, of a student's competency levels,
+    // of a list template, an Abitur task or the corner-value line (its line is named).
+    enum class Item {
+        Name,
+        Setting,
+        Snippet,
+        Holiday,
+        Assessment,
+        Remarks,
+        Topic,
+        Competency,
+        Levels,
+        Template,
+        AbiturTask,
+        CornerValues
+    };
     Item item = Item::Name;
     // Kind::Latin1: the line of the first field so read
     QString firstLine = {};
@@ -102,7 +117,8 @@ ListText withControlsNamed(const QString& text);
 // Bytes read wholly in one 8-bit encoding of the rule that another reading fits as well or
 // better: that reading ("UTF-8" for UTF-8, or a UTF-8 text with stray bytes; empty: none),
 // whether it fits clearly better, and every line (up to ten) whose letters differ, both ways
-// (the first also in line, asPicked, asBetter).
+// (the first also in line, asPicked, asBetter); and the further readings that score close to
+// the pick's or better and give other letters again, each with its lines as it reads them.
 struct Mismatch {
     QString encoding = {};
     int line = 0;
@@ -115,6 +131,11 @@ struct Mismatch {
         QString asBetter;
     };
     QList<Line> lines = {};
+    struct Further {
+        QString encoding;
+        QList<Line> lines;
+    };
+    QList<Further> further = {};
 };
 Mismatch betterReading(const QByteArray& bytes, const QString& encoding);
 

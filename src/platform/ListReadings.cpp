@@ -166,7 +166,16 @@ Reading utf8Reading(const QByteArray& b, const QList<Unit>& units, const QString
             kept = kept || units[j].n > 0;
             plain = plain && units[j].n > 0 && plainUtf8(units[j].cp);
         }
-        if (kept && !(plain && !mixed)) {
+        // In a file that is all UTF-8 a field is read 8-bit only where its UTF-8 holds a
+        // character no code page gives: what any reading gives, written in UTF-8, reads back
+        // as written. A field without one is not weighed.
+        const auto foreign = [&] {
+            bool found = mixed;
+            for (qsizetype j = k; j < end && !found; ++j)
+                found = units[j].n > 0 && !codePageCharacter(units[j].cp);
+            return found;
+        };
+        if (kept && !(plain && !mixed) && foreign()) {
             const QByteArray field = b.mid(from, to - from);
             QList<Unit> own;
             own.reserve(end - k);
@@ -176,14 +185,8 @@ Reading utf8Reading(const QByteArray& b, const QList<Unit>& units, const QString
             double best8 = -1e300;
             for (const QString& other : kEightBitNames)
                 best8 = std::max(best8, whole(field, own, other).score);
-            // In a file that is all UTF-8 a field is read 8-bit only where its UTF-8 holds a
-            // character no code page gives: what any reading gives, written in UTF-8, reads
-            // back as written.
-            bool foreign = mixed;
-            for (qsizetype j = k; j < end && !foreign; ++j)
-                foreign = units[j].n > 0 && !codePageCharacter(units[j].cp);
             // clearly better by kClose or more, as between whole readings
-            const bool better = foreign && (mixed ? best8 > asUtf8 - kClose : best8 >= asUtf8 + kClose);
+            const bool better = mixed ? best8 > asUtf8 - kClose : best8 >= asUtf8 + kClose;
             if (better) {
                 QList<bool> own8(end - k, true);
                 if (to - from <= kShortField) {
@@ -517,18 +520,37 @@ Mismatch betterReading(const QByteArray& bytes, const QString& encoding)
     const QList<Unit> units = scan(b);
     const Reading picked = whole(b, units, encoding);
     const QList<Reading> readings = ranked(b, units);
-    // the pick is kept; the reading the file would be read in without it is named
-    if (readings[0].text == picked.text)
-        return m;
-    const Reading* better = &readings[0];
     const QString pickedText = shown(picked.text);
-    const QString betterText = shown(better->text);
-    for (const auto& [f, line] : differingLines(picked, pickedText, *better, units))
-        m.lines.append({line, lineAround(pickedText, picked.pos[f]), lineAround(betterText, better->pos[f])});
+    const auto linesOf = [&](const Reading& y) {
+        QList<Mismatch::Line> lines;
+        const QString yText = shown(y.text);
+        for (const auto& [f, line] : differingLines(picked, pickedText, y, units))
+            lines.append({line, lineAround(pickedText, picked.pos[f]), lineAround(yText, y.pos[f])});
+        return lines;
+    };
+    // The pick is kept. Named are the reading the file would be read in without it, and every
+    // other reading that scores close to the pick's or better and gives other letters (Marić
+    // under a Windows Latin 1 pick, Giosuè beside Giosuč): the first as the better one.
+    for (qsizetype k = 0; k < readings.size(); ++k) {
+        const Reading& y = readings[k];
+        if (y.text == picked.text || (k > 0 && y.score <= picked.score - kClose))
+            continue;
+        const QList<Mismatch::Line> lines = linesOf(y);
+        if (lines.isEmpty())
+            continue;
+        const QString name = y.keepsUtf8 ? kUtf8 : y.name;
+        if (m.encoding.isEmpty()) {
+            m.encoding = name;
+            m.clearly = y.score > picked.score + kClose;
+            m.lines = lines;
+        } else if (name != m.encoding
+            && std::none_of(m.further.cbegin(), m.further.cend(),
+                [&](const Mismatch::Further& f) { return f.encoding == name; })) {
+            m.further.append({name, lines});
+        }
+    }
     if (m.lines.isEmpty())
         return m;
-    m.encoding = better->keepsUtf8 ? kUtf8 : better->name;
-    m.clearly = better->score > picked.score + kClose;
     m.line = m.lines.first().line;
     m.asPicked = m.lines.first().asPicked;
     m.asBetter = m.lines.first().asBetter;

@@ -69,6 +69,46 @@ QString hexList(const QByteArray& bytes, const QString& prefix)
     return shown.join(QStringLiteral(", "));
 }
 
+// How the message calls the record of a file first read 8-bit: "steht in Zeile n" for a
+// record, "ist Zeile n" where the record is a line of the text.
+struct RecordWords {
+    QString record;
+    QString verb;
+    QString pronoun;
+};
+
+RecordWords recordWords(ListText::Item item)
+{
+    const QString in = QStringLiteral("steht in"), is = QStringLiteral("ist");
+    const QString he = QStringLiteral("er"), she = QStringLiteral("sie");
+    switch (item) {
+    case ListText::Item::Snippet:
+        return {QStringLiteral("Der erste so gelesene Zusatztext"), in, he};
+    case ListText::Item::Holiday:
+        return {QStringLiteral("Der erste so gelesene Ferientermin"), in, he};
+    case ListText::Item::AbiturTask:
+        return {QStringLiteral("Die erste so gelesene Abituraufgabe"), in, she};
+    case ListText::Item::Assessment:
+        return {QStringLiteral("Die erste so gelesene Zeile des Bewertungstexts"), is, she};
+    case ListText::Item::Remarks:
+        return {QStringLiteral("Die erste so gelesene Zeile der Anmerkungen"), is, she};
+    case ListText::Item::Topic:
+        return {QStringLiteral("Die erste so gelesene Zeile des PoP-Themas"), is, she};
+    case ListText::Item::Competency:
+        return {QStringLiteral("Die erste so gelesene Zeile des Kompetenzrasters"), is, she};
+    case ListText::Item::Levels:
+        return {QStringLiteral("Die erste so gelesene Zeile der Kompetenzstufen"), is, she};
+    case ListText::Item::Template:
+        return {QStringLiteral("Die erste so gelesene Zeile der Listenvorlage"), is, she};
+    case ListText::Item::CornerValues:
+        return {QStringLiteral("Die erste so gelesene Zeile der Eckwerte"), is, she};
+    case ListText::Item::Name:
+    case ListText::Item::Setting:
+        break;
+    }
+    return {QStringLiteral("Die erste so gelesene Zeile"), is, she};
+}
+
 } // namespace
 
 QString lineAround(const QString& text, qsizetype at)
@@ -185,13 +225,20 @@ QString ListText::message(const QString& givenName) const
             break;
         case Item::Snippet:
         case Item::Holiday:
-            check = (item == Item::Snippet
-                    ? QStringLiteral(" Der erste so gelesene Zusatztext steht in Zeile %1: \"%2\"; "
-                                     "bitte prüfen Sie%3, ob er stimmt.")
-                    : QStringLiteral(" Der erste so gelesene Ferientermin steht in Zeile %1: "
-                                     "\"%2\"; bitte prüfen Sie%3, ob er stimmt."))
-                        .arg(QString::number(lines.value(0)), firstLine, beforeSaving);
+        case Item::Assessment:
+        case Item::Remarks:
+        case Item::Topic:
+        case Item::Competency:
+        case Item::Levels:
+        case Item::Template:
+        case Item::AbiturTask:
+        case Item::CornerValues: {
+            const RecordWords w = recordWords(item);
+            check = QStringLiteral(" %1 %2 Zeile %3: \"%4\"; bitte prüfen Sie%5, ob %6 stimmt.")
+                        .arg(w.record, w.verb, QString::number(lines.value(0)), firstLine,
+                            beforeSaving, w.pronoun);
             break;
+        }
         }
         return name + what + unmappedText + check + otherReading();
     }

@@ -81,6 +81,13 @@ QString Text::message(const QString& fileName, const QString& pick) const
                 note += QStringLiteral(" Zeile %1 heißt \"%2\", als %3 hieße sie \"%4\".")
                             .arg(QString::number(l.line), l.asPicked,
                                 Encodings::displayName(better.encoding), l.asBetter);
+            for (const Encodings::Mismatch::Further& f : better.further) {
+                QStringList lines;
+                for (const Encodings::Mismatch::Line& l : f.lines)
+                    lines << QStringLiteral("Zeile %1 \"%2\"").arg(QString::number(l.line), l.asBetter);
+                note += QStringLiteral(" Als %1 gelesen hieße ").arg(Encodings::displayName(f.encoding))
+                    + lines.join(QStringLiteral(", ")) + u'.';
+            }
             note += QStringLiteral(" Bitte prüfen Sie die gewählte Codierung.");
             const QString controls = liste.message(fileName);
             return controls.isEmpty() ? note : note + QLatin1Char(' ') + controls;

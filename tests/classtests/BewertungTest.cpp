@@ -355,6 +355,41 @@ TEST_F(BewertungTest, ImportFindsEachRowsFileByItsOwnStudent)
     EXPECT_EQ(w->ui.ListBox1->Cell(1, 1), "9");
 }
 
+// An assessment text in Windows Latin 1 names the line first so read, opened in its window
+// (which writes it back) and taken into a class test (which writes nothing to it).
+TEST_F(BewertungTest, ATextNotInUtf8NamesItsLineAndWhetherItIsSaved)
+{
+    const QString latin = QString::fromUtf8("Die Datei \"Berg_Jan\" ist nicht in UTF-8 geschrieben. "
+                                            "Sie wurde als Windows Latin 1 gelesen");
+    const QString line = QString::fromUtf8(" Betroffen: Zeile 1. Die erste so gelesene Zeile des "
+                                           "Bewertungstexts ist Zeile 1: \"Schön\"; bitte prüfen Sie");
+    const QString other = QString::fromUtf8(", ob sie stimmt. Als Mac Roman gelesen hieße Zeile 1 "
+                                            "\"Schˆn\" statt \"Schön\".");
+    QDir().mkpath(texte());
+    writeFile("Texte/Berg_Jan", "Sch\xF6n\n9\n");
+    {
+        ASSERT_EQ(loadCourse({ "Berg, Jan" }), 1);
+        ScriptedDialogs d;
+        d.folder(texte());
+        d.message("nicht in UTF-8 geschrieben");
+        Bewertung::instance();
+        ASSERT_EQ(d.messages().size(), 1);
+        EXPECT_EQ(d.messages().first().section(" | ", 0, 0),
+            latin + QString::fromUtf8("; beim nächsten Sichern wird sie in UTF-8 geschrieben.") + line
+                + " vor dem Sichern" + other);
+    }
+    delete Bewertung::existing();
+    NoteArbeit* w = openNew(courseFile({ "Berg, Jan;8a" }));
+    w->ui.pz[0]->setText("10");
+    ScriptedDialogs d;
+    d.folder(texte(), "Wählen Sie den Ordner für die Bewertungstexte");
+    d.message("nicht in UTF-8 geschrieben");
+    w->PushButton2_Action();
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "9");
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(d.messages().first().section(" | ", 0, 0), latin + "; gesichert wurde nichts." + line + other);
+}
+
 TEST(BewertungstextTest, TextsNotInUtf8)
 {
     const Bewertungstext::Inhalt latin = Bewertungstext::read("M\xFC" "de\n3\n");

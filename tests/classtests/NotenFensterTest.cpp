@@ -465,6 +465,15 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
         d.message(" ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 1 gelesen");
         ASSERT_TRUE(w->eckwerteLaden(latin));
         EXPECT_EQ(texts(w->ui.E), QStringList({ "88", "77", "", "", "", "" }));
+        ASSERT_EQ(d.messages().size(), 1);
+        EXPECT_EQ(d.messages().first(),
+            QString::fromUtf8("Die Datei \"latin.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als "
+                              "Windows Latin 1 gelesen; beim nächsten Sichern wird sie in UTF-8 "
+                              "geschrieben. Betroffen: Zeile 1. Die erste so gelesene Zeile der "
+                              "Eckwerte ist Zeile 1: \"Bewertungseckpunkte Frau Müller;88;77\"; "
+                              "bitte prüfen Sie vor dem Sichern, ob sie stimmt. Als Mac Roman gelesen "
+                              "hieße Zeile 1 \"Bewertungseckpunkte Frau M¸ller;88;77\" statt "
+                              "\"Bewertungseckpunkte Frau Müller;88;77\"."));
     }
     {
         const QByteArray utf16("\xFF\xFE" "B\0e\0;\0" "1\0" "2\0\n\0", 14);

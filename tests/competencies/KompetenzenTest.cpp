@@ -1,6 +1,9 @@
 // The competency window driven as the teacher uses it.
 #include "KompTestUtil.h"
 
+#include <functional>
+
+
 #include "app/App.h"
 #include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
@@ -655,6 +658,66 @@ TEST_F(KompFenster, GridAndLevelFilesThatAreNotUtf8)
     EXPECT_EQ(levels(w, 1), "20000000");
     EXPECT_EQ(w->zusatztext(), QString::fromUtf8("Schön gelöst"));
     EXPECT_FALSE(w->zusatztext().contains(QChar(0xFFFD)));
+}
+
+// A grid, a student's level file and a level file chosen from elsewhere, each in Windows
+// Latin 1, name the line first so read by what the file holds and whether anything was saved.
+TEST_F(KompFenster, FilesNotInUtf8NameTheLineOfWhatTheyHold)
+{
+    writeFile("Kompetenzraster/KompetenzLatin.txt",
+        QByteArray("Sprachstand\nRaster:3\nTexte:wenig, einiges, viel\nSchule:x\n1.0 H\xF6ren\n"
+                   "1.1 - versteht Fragen\n--\n"));
+    const QString levelFile = subjectFile("zLatin", "vanBeispielAnna.txt");
+    const QString chosen = writeFile("anderswo/KompLatin.txt", "2;;;;Gut gel\xF6st\n");
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+        QString said;
+    } cases[] = {
+        {"grid",
+            [&] {
+                d.message("nicht in UTF-8 geschrieben");
+                w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf("KompetenzLatin.txt"));
+            },
+            QString::fromUtf8("Die Datei \"KompetenzLatin.txt\" ist nicht in UTF-8 geschrieben. Sie "
+                              "wurde als Windows Latin 1 gelesen; gesichert wurde nichts. Betroffen: "
+                              "Zeile 5. Die erste so gelesene Zeile des Kompetenzrasters ist Zeile 5: "
+                              "\"1.0 Hören\"; bitte prüfen Sie, ob sie stimmt. Als Mac Roman gelesen "
+                              "hieße Zeile 5 \"1.0 Hˆren\" statt \"1.0 Hören\".")},
+        {"levels",
+            [&] {
+                writeFile(levelFile.mid(dir().size() + 1), QByteArray("2;;;;Sch\xF6n gel\xF6st\n"));
+                d.message("nicht in UTF-8 geschrieben");
+                choose(w, 0);
+            },
+            QString::fromUtf8("Die Datei \"KompzLatin vanBeispielAnna.txt\" ist nicht in UTF-8 geschrieben. Sie "
+                              "wurde als Windows Latin 1 gelesen; beim nächsten Sichern wird sie in "
+                              "UTF-8 geschrieben. Betroffen: Zeile 1. Die erste so gelesene Zeile der "
+                              "Kompetenzstufen ist Zeile 1: \"2;;;;Schön gelöst\"; bitte prüfen Sie "
+                              "vor dem Sichern, ob sie stimmt. Als Mac Roman gelesen hieße Zeile 1 "
+                              "\"2;;;;Schˆn gelˆst\" statt \"2;;;;Schön gelöst\".")},
+        {"chosen",
+            [&] {
+                d.openFile(chosen, "Kompetenztext");
+                d.message("nicht in UTF-8 geschrieben");
+                w->Auswaehlen1_Action();
+            },
+            QString::fromUtf8("Die Datei \"KompLatin.txt\" ist nicht in UTF-8 geschrieben. Sie wurde "
+                              "als Windows Latin 1 gelesen; gesichert wurde nichts. Betroffen: Zeile 1. "
+                              "Die erste so gelesene Zeile der Kompetenzstufen ist Zeile 1: \"2;;;;Gut "
+                              "gelöst\"; bitte prüfen Sie, ob sie stimmt. Als Mac Roman gelesen hieße "
+                              "Zeile 1 \"2;;;;Gut gelˆst\" statt \"2;;;;Gut gelöst\".")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype before = d.messages().size();
+        c.read();
+        ASSERT_EQ(d.messages().size(), before + 1);
+        // the message, without the path shown beneath it
+        EXPECT_EQ(d.messages().last().section(" | ", 0, 0), c.said);
+    }
 }
 
 // A level file the window could not read (UTF-16) is not written over without a word.

@@ -299,6 +299,39 @@ TEST_F(NoteTest, RemarksNotInUtf8)
     }
 }
 
+// A remark and a topic file in Windows Latin 1 name their line first so read by what they hold.
+TEST_F(NoteTest, ANoteNotInUtf8NamesTheLineOfWhatItHolds)
+{
+    const struct {
+        Kind kind;
+        const char* file;
+        const char* said;
+    } cases[] = {
+        { Kind::Remark, "Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt",
+            "Die Datei \"AnmDeu BergAnnaM.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als "
+            "Windows Latin 1 gelesen; beim nächsten Sichern wird sie in UTF-8 geschrieben. "
+            "Betroffen: Zeile 2. Die erste so gelesene Zeile der Anmerkungen ist Zeile 2: \"Schön "
+            "gelöst\"; bitte prüfen Sie vor dem Sichern, ob sie stimmt. Als Mac Roman gelesen hieße "
+            "Zeile 2 \"Schˆn gelˆst\" statt \"Schön gelöst\"." },
+        { Kind::Topic, "Listen/PoP-Themen/PoP BergAnnaM.txt",
+            "Die Datei \"PoP BergAnnaM.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als "
+            "Windows Latin 1 gelesen; beim nächsten Sichern wird sie in UTF-8 geschrieben. "
+            "Betroffen: Zeile 2. Die erste so gelesene Zeile des PoP-Themas ist Zeile 2: \"Schön "
+            "gelöst\"; bitte prüfen Sie vor dem Sichern, ob sie stimmt. Als Mac Roman gelesen hieße "
+            "Zeile 2 \"Schˆn gelˆst\" statt \"Schön gelöst\"." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeFile(c.file, "Erste Zeile\nSch\xF6n gel\xF6st\n");
+        ScriptedDialogs d;
+        d.message("nicht in UTF-8 geschrieben");
+        EXPECT_EQ(RemarkFiles::readNote(c.kind, "Berg, Anna M.", course),
+            QString::fromUtf8("Erste Zeile\nSchön gelöst"));
+        ASSERT_EQ(d.messages().size(), 1);
+        EXPECT_EQ(d.messages().first().section(" | ", 0, 0), QString::fromUtf8(c.said));
+    }
+}
+
 // "van Beispiel, Anna" and "vanBeispiel, Anna" give one file name: neither note is read or
 // stored, and the message names both students and the file; a course with one of them stores.
 TEST_F(NoteTest, TwoStudentsWhoseNamesGiveOneFileAreRefused)

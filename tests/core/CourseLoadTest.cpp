@@ -389,15 +389,22 @@ TEST_F(CourseLoad, TextIsCheckedBeforeTheCourseIsCleared)
 
 TEST_F(CourseLoad, Encodings)
 {
+    const QString kNicola = QString::fromUtf8(
+        "Die Datei \"081-K Deu 2 (Ahm) latin1.txt\" wurde wie gewählt als Windows Latin 1 gelesen, "
+        "als Windows Latin 2 (mitteleuropäisch) gelesen passen ihre Zeichen aber ebenso gut. Als "
+        "Windows Latin 1 heißt Zeile 2 \"Ärger, Jörg-Nicolà;8c\", als Windows Latin 2 "
+        "(mitteleuropäisch) hieße sie \"Ärger, Jörg-Nicolŕ;8c\". Bitte prüfen Sie die gewählte "
+        "Codierung.");
     struct C {
         QString fixture, encoding;
         QString name;
         QString told; // "": no message
     } table[] = {
         // byte E0 is "à" in windows-1252 and "ŕ" in windows-1250: "WindowsLatin2" reads
-        // Windows Latin 1, as every pick whose first three letters are "Win"
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolà", ""},
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg-Nicolà", ""},
+        // Windows Latin 1, as every pick whose first three letters are "Win"; Windows Latin 2
+        // fits the name as well, so its reading is shown
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolà", kNicola},
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg-Nicolà", kNicola},
         {"core/081-K Deu 2 (Ahm) mac.txt", "MacRoman", "Ärger, Jörg", ""},
     };
     for (const C& c : table) {

@@ -509,6 +509,15 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
             d.message("wurde wie gewählt als Windows Latin 1 gelesen, als Windows Latin 2 "
                       "(mitteleuropäisch) gelesen passen ihre Zeichen aber deutlich besser. Als "
                       "Windows Latin 1 heißt Zeile 3 \"Dvoøák, Antonín;S3");
+        // "à" is "ŕ" in Windows Latin 2, which fits the name as well: that reading is shown
+        if (QByteArray(c.codec) == "windows-1252" && QByteArray(c.choice) == "WindowsLatin2")
+            d.message(QString::fromUtf8(
+                "Die Datei \"S3-P2 Mus (WindowsLatin2).txt\" wurde wie gewählt als Windows Latin 1 "
+                "gelesen, als Windows Latin 2 (mitteleuropäisch) gelesen passen ihre Zeichen aber "
+                "ebenso gut. Als Windows Latin 1 heißt Zeile 3 \"Salà, Tommaso;S3") + empty28()
+                + QString::fromUtf8("\", als Windows Latin 2 (mitteleuropäisch) hieße sie \"Salŕ, "
+                                    "Tommaso;S3") + empty28()
+                + QString::fromUtf8("\". Bitte prüfen Sie die gewählte Codierung."));
         w->Import1_Action();
         EXPECT_EQ(w->ui.nam[0]->text(), QString::fromUtf8("Jäger")) << c.choice;
         EXPECT_EQ(w->ui.vornam[0]->text(), QString::fromUtf8("Jörg"));

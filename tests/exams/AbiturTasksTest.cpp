@@ -3,6 +3,7 @@
 
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
 
 class AbiturTasksTest : public ProgramFolderTest
@@ -79,17 +80,26 @@ TEST_F(AbiturTasksTest, TaskFileNotInUtf8)
         bool read;
         const char* told;
     } cases[] = {
-        { "Biologie gA \xD6kologie;2;1;100=50-50;0;0;Teil A+Teil B;Noten\n", true, "Windows Latin 1" },
+        { "Biologie gA \xD6kologie;2;1;100=50-50;0;0;Teil A+Teil B;Noten\n", true,
+            "Die Datei \"%1\" ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 1 "
+            "gelesen; gesichert wurde nichts. Betroffen: Zeile 1. Die erste so gelesene "
+            "Abituraufgabe steht in Zeile 1: \"Biologie gA Ökologie;2;1;100=50-50;0;0;Teil A+Teil "
+            "B;Noten\"; bitte prüfen Sie, ob sie stimmt. Als Mac Roman gelesen hieße Zeile 1 "
+            "\"Biologie gA ÷kologie;2;1;100=50-50;0;0;Teil A+Teil B;Noten\" statt \"Biologie gA "
+            "Ökologie;2;1;100=50-50;0;0;Teil A+Teil B;Noten\"." },
         { "Biologie gA \xC3\x96kologie;2;1;100=50-50;0;0;Teil A+Teil B;Noten\n", true, nullptr },
-        { QByteArray("\xFE\xFF\0B\0i", 6), false, "UTF-16" },
+        { QByteArray("\xFE\xFF\0B\0i", 6), false,
+            "Die Datei \"%1\" ist in UTF-16 oder als Binärdatei geschrieben und kann nicht "
+            "gelesen werden." },
     };
     for (const auto& c : cases) {
         writeFile("Abi/Abituraufgaben 2025.txt", c.bytes);
         AbiturAufgaben t;
         QString message;
         EXPECT_EQ(t.lies(path("Abi"), 2025, &message), c.read);
-        EXPECT_EQ(message.contains(c.told ? c.told : "\x01"), c.told != nullptr) << message.toStdString();
-        EXPECT_EQ(message.isEmpty(), c.told == nullptr);
+        EXPECT_EQ(message, c.told ? QString::fromUtf8(c.told).arg(QDir::toNativeSeparators(
+                                        path("Abi/Abituraufgaben 2025.txt")))
+                                  : QString());
         if (c.read) {
             ASSERT_EQ(t.anzahl(), 1);
             EXPECT_EQ(t.aufgaben[1].name, "Biologie gA Ökologie");

@@ -255,9 +255,13 @@ TEST_F(ListeLayout, ATemplateInWindowsLatin1IsReadWithTheMessage)
     EXPECT_EQ(w->ui.Ueberschrift->text(), "Klassenfahrt Köln");
     EXPECT_EQ(w->ui.spalten11->currentText(), "2");
     // loading a template writes nothing back: the message names the file and promises no save
-    const QString shown = d.transcript.filter("Windows Latin 1").value(0);
-    EXPECT_TRUE(shown.contains("Die Datei \"latin.txt\"")) << shown.toStdString();
-    EXPECT_FALSE(shown.contains("Sichern")) << shown.toStdString();
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(d.messages().first().section(" | ", 0, 0),
+        QString::fromUtf8("Die Datei \"latin.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als "
+                          "Windows Latin 1 gelesen; gesichert wurde nichts. Betroffen: Zeile 2. Die "
+                          "erste so gelesene Zeile der Listenvorlage ist Zeile 2: \"Klassenfahrt "
+                          "Köln\"; bitte prüfen Sie, ob sie stimmt. Als Mac Roman gelesen hieße "
+                          "Zeile 2 \"Klassenfahrt Kˆln\" statt \"Klassenfahrt Köln\"."));
 }
 
 // A templates folder that cannot be made is named before the dialog, which opens all the same.

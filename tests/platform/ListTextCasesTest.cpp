@@ -104,3 +104,25 @@ TEST(ListTextCases, AUtf8ListWithAGreekLetterUnderMacRomanIsReadAsUtf8)
                                                    "Mac Roman.")));
     }
 }
+
+// A UTF-8 list whose fields hold signs a code page gives (units, marks of measure) reads as
+// written without a word; one whose field holds a letter no code page gives beside Latin ones
+// still names it.
+TEST(ListTextCases, Utf8SignsOfACodePageReadAsWrittenWithoutAWord)
+{
+    const struct {
+        const char* text;
+        bool told;
+    } cases[] = {
+        {"Physik;Fläche 4 m²;Maß 3×4 cm;µ-Wert ±2\nMüller, Jörg;8a\n", false},
+        {"Chemie;Ausbeute ½ bis ¾;© Verlag;Temperatur 20 °C\n", false},
+        {"Physik;Müller, Jörg: Δt = 2 s\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Encodings::ListText t = Encodings::decodeList(QByteArray(c.text));
+        EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
+        EXPECT_EQ(t.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(!t.message().isEmpty(), c.told) << t.message().toStdString();
+    }
+}

@@ -15,12 +15,14 @@ struct Figures {
     int lines = 0;
     int exact = 0;
     int named = 0;
+    int told = 0; // lists read with a message
     QStringList silent; // read otherwise without a word: "line as written -> as read"
 };
 
 // The lines of one list read as `read` with the message `message`.
 void count(Figures& f, const QString& written, const QString& read, const QString& message)
 {
+    f.told += !message.isEmpty();
     const QStringList a = written.split(u'\n');
     const QStringList b = read.split(u'\n');
     for (qsizetype i = 0; i + 1 < a.size(); ++i) {
@@ -85,15 +87,13 @@ TEST(ListTextCorpus, EveryLineReadsBackOrIsNamed)
                       << (f.lines - f.exact - f.named) << " silent\n";
             for (const QString& s : f.silent)
                 std::cout << "    " << s.toStdString() << "\n";
-            // a pick the file is not written in: the lines whose reading stays close to the
-            // pick's (Giosuè in Windows Latin 1 is Giosuč in Windows Latin 2) go unnamed
-            int allowed = 0;
-            // ("WindowsLatin2" reads Windows Latin 1, as every pick beginning "Win")
-            if (encoding == QLatin1String("windows-1252") && !qstrcmp(pick, "MacRoman"))
-                allowed = 3;
-            if (encoding == QLatin1String("windows-1250") && qstrcmp(pick, "") && qstrcmp(pick, "UTF-8"))
-                allowed = 32;
-            EXPECT_LE(f.lines - f.exact - f.named, allowed);
+            // under a pick the file is not written in too: a reading close to another's
+            // (Giosuè in Windows Latin 1 is Giosuč in Windows Latin 2) is named
+            EXPECT_EQ(f.lines - f.exact - f.named, 0);
+            // a UTF-8 list is read as written without a word
+            if (encoding == QLatin1String("UTF-8") && (!*pick || !qstrcmp(pick, "UTF-8"))) {
+                EXPECT_EQ(f.told, 0);
+            }
         }
     }
 }

@@ -81,15 +81,28 @@ TEST(PickedEncoding, APickThatDoesNotFitTheFileIsNamed)
          "Maß’\n", "", ""},
         {"Preuß–Kurs, Windows Latin 1", QString::fromUtf8("Preuß–Kurs\n"), "windows-1252",
          "WindowsLatin1", "Preuß–Kurs\n", "", ""},
+        // a text this short scores close in Mac Roman too, which is named
         {"Weiß—Heft, Windows Latin 2", QString::fromUtf8("Weiß—Heft\n"), "windows-1252",
-         "WindowsLatin2", "Weiß—Heft\n", "", ""},
+         "WindowsLatin2", "Weiß—Heft\n", "Mac Roman",
+         "Als Windows Latin 1 heißt Zeile 1 \"Weiß—Heft\", als Mac Roman hieße sie \"WeiﬂóHeft\"."},
         {"Ö“, Windows Latin 1", QString::fromUtf8("Ö“\n"), "windows-1252", "WindowsLatin1", "Ö“\n",
          "", ""},
         {"Ü”, Windows Latin 2", QString::fromUtf8("Ü”\n"), "windows-1252", "WindowsLatin2", "Ü”\n",
-         "", ""},
+         "Mac Roman", "Als Windows Latin 1 heißt Zeile 1 \"Ü”\", als Mac Roman hieße sie \"‹î\"."},
         // the pick decides, and the reading that fits is named
         {"Gruß“ as Mac Roman", QString::fromUtf8("Gruß“\n"), "windows-1252", "MacRoman",
          "Gruﬂì\n", "Windows Latin 1", "Als Mac Roman heißt Zeile 1 \"Gruﬂì\""},
+        // a reading that fits as well as the pick's, or close to it, and gives other letters is
+        // named too
+        {"Marić, Windows Latin 2 under a Windows pick", QString::fromUtf8("Marić, Matija;7b (Jä)\n"),
+         "windows-1250", "WindowsLatin1", "Mariæ, Matija;7b (Jä)\n",
+         "Windows Latin 2 (mitteleuropäisch)",
+         "Als Windows Latin 1 heißt Zeile 1 \"Mariæ, Matija;7b (Jä)\", als Windows Latin 2 "
+         "(mitteleuropäisch) hieße sie \"Marić, Matija;7b (Jä)\"."},
+        {"Giosuè, Windows Latin 1 under Mac Roman", QString::fromUtf8("Galli, Giosuè;9d (Öz)\n"),
+         "windows-1252", "MacRoman", "Galli, GiosuË;9d (÷z)\n", "Windows Latin 2 (mitteleuropäisch)",
+         "hieße sie \"Galli, Giosuč;9d (Öz)\". Als Windows Latin 1 gelesen hieße Zeile 1 \"Galli, "
+         "Giosuè;9d (Öz)\". Bitte prüfen Sie die gewählte Codierung."},
         // Mac Roman »Ä (C8 80) is UTF-8 Ȁ
         {"»Ärger«, Mac Roman", QString::fromUtf8("»Ärger«\n"), "macintosh", "MacRoman",
          "»Ärger«\n", "", ""},
