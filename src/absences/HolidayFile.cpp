@@ -163,29 +163,13 @@ std::optional<QStringList> toWrite(const FileStamp& read, const QStringList& rea
         const Content c = HolidayFile::read();
         return c.ok ? std::optional<ListDiff::Saetze>(saetze(c.lines)) : std::nullopt;
     };
-    const ListDiff::Saetze r = saetze(readLines), s = saetze(save);
-    const std::optional<ListDiff::Wahl> w = ListDiff::wahlUeber(path(), read, SaveCheck::Target::Named,
-        [&] {
-            const auto j = jetzt();
-            return j ? ListDiff::fremdeAenderungen(r, *j, s)
-                     : QStringList { QStringLiteral("Die Datei kann nicht gelesen werden.") };
-        },
-        [&]() -> std::optional<QStringList> {
-            const auto j = jetzt();
-            if (!j)
-                return std::nullopt;
-            return ListDiff::zusammen(r, *j, s, ListDiff::Vorrang::Fenster).beide;
-        },
+    const std::optional<ListDiff::SaetzeWahl> w = ListDiff::saetzeUeber(path(), read, SaveCheck::Target::Named,
+        saetze(readLines), jetzt, saetze(save),
+        [] { return QStringList { QStringLiteral("Die Datei kann nicht gelesen werden.") }; },
         QStringLiteral("die Ferien"));
     if (!w)
         return std::nullopt;
-    if (w->antwort == ListDiff::Antwort::Beide) {
-        const auto j = jetzt();
-        if (!j)
-            return std::nullopt;
-        return zeilen(ListDiff::zusammen(r, *j, s, w->vorrang).saetze);
-    }
-    return save;
+    return w->zusammen ? zeilen(w->saetze) : save;
 }
 
 QString fieldText(const QString& typed)

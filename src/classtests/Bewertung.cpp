@@ -289,29 +289,16 @@ bool Bewertung::sichern()
             return std::nullopt;
         return saetze(ListDiff::alsText(now));
     };
-    const ListDiff::Saetze gelesen = saetze(m_gelesenText.value_or(QString())), save = saetze(QString::fromUtf8(bytes));
-    const std::optional<ListDiff::Wahl> wahl = ListDiff::wahlUeber(file, m_gelesen, SaveCheck::Target::Named,
-        [&] {
-            const auto j = jetzt();
-            return m_gelesenText && j ? ListDiff::fremdeAenderungen(gelesen, *j, save)
-                                      : ListDiff::textAenderungen(m_gelesenText, file, QString::fromUtf8(bytes), true);
-        },
-        [&]() -> std::optional<QStringList> {
-            const auto j = jetzt();
-            if (!m_gelesenText || !j)
-                return std::nullopt;
-            return ListDiff::zusammen(gelesen, *j, save, ListDiff::Vorrang::Fenster).beide;
-        },
-        QStringLiteral("den Bewertungstext"));
+    const std::optional<ListDiff::SaetzeWahl> wahl = ListDiff::saetzeUeber(file, m_gelesen,
+        SaveCheck::Target::Named, saetze(m_gelesenText.value_or(QString())), jetzt, saetze(QString::fromUtf8(bytes)),
+        [&] { return ListDiff::textAenderungen(m_gelesenText, file, QString::fromUtf8(bytes), true); },
+        QStringLiteral("den Bewertungstext"), m_gelesenText.has_value());
     if (!wahl)
         return false;
-    const bool beide = wahl->antwort == ListDiff::Antwort::Beide;
+    const bool beide = wahl->zusammen;
     if (beide) {
-        const auto j = jetzt();
-        if (!j)
-            return false;
         QString t;
-        for (const ListDiff::Satz& z : ListDiff::zusammen(gelesen, *j, save, wahl->vorrang).saetze)
+        for (const ListDiff::Satz& z : wahl->saetze)
             t += z.text + lineEnd();
         bytes = t.toUtf8();
     }

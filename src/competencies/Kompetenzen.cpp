@@ -663,30 +663,17 @@ bool Kompetenzen::sichern(const QString& n1)
         jetztMarks = QString(Encodings::leadingMarks(bytes), QChar(0xFEFF));
         return stufenSaetze(jetztText, kompName);
     };
-    const ListDiff::Saetze gelesen = stufenSaetze(m_basis, kompName), save = stufenSaetze(text, kompName);
-    const std::optional<ListDiff::Wahl> wahl = ListDiff::wahlUeber(path, n1 == m_name1 ? m_gelesen : FileStamp(),
-        SaveCheck::Target::Named,
-        [&] {
-            const auto j = bekannt ? jetzt() : std::nullopt;
-            return j ? ListDiff::fremdeAenderungen(gelesen, *j, save)
-                     : ListDiff::textAenderungen(std::nullopt, path, schreiben, true);
-        },
-        [&]() -> std::optional<QStringList> {
-            const auto j = bekannt ? jetzt() : std::nullopt;
-            if (!j)
-                return std::nullopt;
-            return ListDiff::zusammen(gelesen, *j, save, ListDiff::Vorrang::Fenster).beide;
-        },
-        QStringLiteral("die Kompetenzen"));
+    const std::optional<ListDiff::SaetzeWahl> wahl = ListDiff::saetzeUeber(path,
+        n1 == m_name1 ? m_gelesen : FileStamp(), SaveCheck::Target::Named, stufenSaetze(m_basis, kompName), jetzt,
+        stufenSaetze(text, kompName),
+        [&] { return ListDiff::textAenderungen(std::nullopt, path, schreiben, true); },
+        QStringLiteral("die Kompetenzen"), bekannt);
     if (!wahl)
         return false;
-    const bool beide = bekannt && wahl->antwort == ListDiff::Antwort::Beide;
+    const bool beide = wahl->zusammen;
     QString geschrieben = text;
     if (beide) {
-        const auto j = jetzt();
-        if (!j)
-            return false;
-        geschrieben = Stufen::update(jetztText, ausSaetze(ListDiff::zusammen(gelesen, *j, save, wahl->vorrang).saetze));
+        geschrieben = Stufen::update(jetztText, ausSaetze(wahl->saetze));
         schreiben = jetztMarks + geschrieben;
     }
     const FileIO::WriteResult res = FileIO::writeText(path, schreiben);

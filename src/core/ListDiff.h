@@ -215,4 +215,18 @@ std::optional<Wahl> wahlUeber(const QString& target, const FileStamp& read, Save
     const std::function<QStringList()>& aenderungen, const std::function<std::optional<QStringList>()>& beide,
     const QString& was = {});
 
+// wahlUeber over a file of records (a writer that keeps no ";" list): the other side's record
+// changes named (fremdeAenderungen), what both changed offered to keep both (zusammen). jetzt
+// reads the records the file holds now (nullopt: it cannot be read, so nothing is merged);
+// ohneJetzt names the changes where it cannot, or where the window knows no records read
+// (bekannt false). Gives the records to write: save, or the merge where the teacher kept both
+// (the file read once more as it is then); nullopt when cancelled or that reading failed.
+struct SaetzeWahl {
+    Saetze saetze;
+    bool zusammen = false; // the other side's records were kept
+};
+std::optional<SaetzeWahl> saetzeUeber(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const Saetze& gelesen, const std::function<std::optional<Saetze>()>& jetzt, const Saetze& save,
+    const std::function<QStringList()>& ohneJetzt, const QString& was, bool bekannt = true);
+
 } // namespace ListDiff

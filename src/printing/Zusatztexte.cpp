@@ -139,28 +139,15 @@ bool Druckeinstellung::BemerkungenSpeichern()
         const std::optional<QStringList> now = snippetsNow(file);
         return now ? std::optional<ListDiff::Saetze>(snippetSaetze(*now)) : std::nullopt;
     };
-    const ListDiff::Saetze gelesen = snippetSaetze(m_snippetRecords), save = snippetSaetze(snippetRecords(out));
-    const std::optional<ListDiff::Wahl> wahl = ListDiff::wahlUeber(file, m_snippetStamp, SaveCheck::Target::Named,
-        [&] {
-            const auto j = jetzt();
-            return j ? ListDiff::fremdeAenderungen(gelesen, *j, save)
-                     : QStringList { QStringLiteral("Die Datei kann nicht gelesen werden.") };
-        },
-        [&]() -> std::optional<QStringList> {
-            const auto j = jetzt();
-            if (!j)
-                return std::nullopt;
-            return ListDiff::zusammen(gelesen, *j, save, ListDiff::Vorrang::Fenster).beide;
-        },
+    const std::optional<ListDiff::SaetzeWahl> wahl = ListDiff::saetzeUeber(file, m_snippetStamp,
+        SaveCheck::Target::Named, snippetSaetze(m_snippetRecords), jetzt, snippetSaetze(snippetRecords(out)),
+        [] { return QStringList { QStringLiteral("Die Datei kann nicht gelesen werden.") }; },
         QStringLiteral("die Zusatztexte"));
     if (!wahl)
         return false;
-    if (wahl->antwort == ListDiff::Antwort::Beide) {
-        const auto j = jetzt();
-        if (!j)
-            return false;
+    if (wahl->zusammen) {
         out.clear();
-        for (const ListDiff::Satz& r : ListDiff::zusammen(gelesen, *j, save, wahl->vorrang).saetze)
+        for (const ListDiff::Satz& r : wahl->saetze)
             out += r.text + QLatin1Char('\n');
     }
     const FileIO::WriteResult res = FileIO::writeText(file, out);
