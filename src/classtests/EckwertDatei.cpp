@@ -86,21 +86,33 @@ QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher,
     return ListDiff::fremdeAenderungen(ersteZeile(bekannt ? vorher : save), ersteZeile(jetzt), ersteZeile(save), felder());
 }
 
-std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const QByteArray& vorher, const QByteArray& save)
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const FileStamp& read, SaveCheck::Target how,
+    const QByteArray& vorher, const QByteArray& save)
 {
+    // the file as it is now, read once, and only where a question needs it
+    std::optional<QByteArray> jetzt;
     bool ok = false;
-    const QByteArray jetzt = QFileInfo::exists(file) ? FileIO::readBytes(file, &ok) : QByteArray();
-    const bool lesbar = ok && istDatei(jetzt);
-    const std::optional<ListDiff::Ueber> u = ListDiff::ueberGeaendert(file,
+    const auto lies = [&]() -> const QByteArray& {
+        if (!jetzt)
+            jetzt = QFileInfo::exists(file) ? FileIO::readBytes(file, &ok) : QByteArray();
+        return *jetzt;
+    };
+    const std::optional<ListDiff::Ueber> u = ListDiff::ueberGeaendert(file, read, how,
         !vorher.isEmpty() && istDatei(vorher) ? ersteZeile(vorher) : QStringList(),
-        lesbar ? std::optional<QStringList>(ersteZeile(jetzt)) : std::nullopt, ersteZeile(save), felder(),
-        [&] { return fremdeAenderungen(jetzt, vorher, save); }, QStringLiteral("die Eckwerte"));
+        [&]() -> std::optional<QStringList> {
+            const QByteArray& b = lies();
+            if (!ok || !istDatei(b))
+                return std::nullopt;
+            return ersteZeile(b);
+        },
+        ersteZeile(save), felder(), [&] { return fremdeAenderungen(lies(), vorher, save); },
+        QStringLiteral("die Eckwerte"));
     if (!u)
         return std::nullopt;
     if (!u->zusammen)
         return ListDiff::UeberBytes { save, false };
     // the lines after the values as the file holds them now
-    return ListDiff::UeberBytes { ListDiff::alsBytes(u->zeilen + ListFile::lines(jetzt).mid(1), jetzt), true };
+    return ListDiff::UeberBytes { ListDiff::alsBytes(u->zeilen + ListFile::lines(lies()).mid(1), lies()), true };
 }
 
 } // namespace EckwertDatei

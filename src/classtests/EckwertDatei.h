@@ -33,11 +33,12 @@ QString gelesenerText(const QByteArray& data, const QString& lineEnd);
 // so.
 QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher, const QByteArray& save);
 
-// Over the corner-value file read as the bytes vorher and changed since: the bytes a save of
-// save writes (ListDiff::ueberGeaendert over the first line: by default the window's changes
-// written onto it as it is now, the lines after it as the file holds them now); nullopt when
-// cancelled.
-std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const QByteArray& vorher, const QByteArray& save);
+// Before a save of the bytes save replaces the corner-value file, read (stamp read) as the bytes
+// vorher: the bytes to write (ListDiff::ueberGeaendert over the first line: over a file changed
+// since, by default the window's changes written onto it as it is now, the lines after it as the
+// file holds them now; else the gate ListDiff::mayWrite); nullopt when the save may not.
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const FileStamp& read, SaveCheck::Target how,
+    const QByteArray& vorher, const QByteArray& save);
 
 // The corner values as a file held them and as the window completed them after reading: a
 // save of the values still as completed writes those read, so that their line stays as read.

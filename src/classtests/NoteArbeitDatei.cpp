@@ -169,18 +169,12 @@ bool NoteArbeit::Sichern()
     QByteArray bytes = m_liste.bytes(form);
     // A file changed since this window read it is not replaced unasked; the question names
     // what another window or program changed in it and by default keeps both sides' changes.
-    bool zusammen = false;
-    if (m_liste.stamp().isFile(target) && !m_liste.stamp().unchanged()) {
-        const std::optional<ListDiff::UeberBytes> u = TestList::ueberGeaendert(target, m_liste.gelesen(), bytes);
-        if (!u)
-            return false;
-        bytes = u->bytes;
-        zusammen = u->zusammen;
-    } else if (!ListDiff::mayWrite(target, m_liste.stamp(),
-                   ueberAndere ? SaveCheck::Target::Chosen : SaveCheck::Target::Named,
-                   [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), bytes); })) {
+    const std::optional<ListDiff::UeberBytes> u = TestList::ueberGeaendert(target, m_liste.stamp(),
+        ueberAndere ? SaveCheck::Target::Chosen : SaveCheck::Target::Named, m_liste.gelesen(), bytes);
+    if (!u)
         return false;
-    }
+    bytes = u->bytes;
+    const bool zusammen = u->zusammen;
     if (ListFile::readOnly(fi)) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;

@@ -62,20 +62,12 @@ void NoteArbeit::BewSpeichern_Action()
     // A corner-value file changed since this window read or wrote it is not replaced unasked;
     // the question names what another window or program changed in it and by default keeps
     // both sides' changes.
-    bool zusammen = false;
-    if (asRead && !m_eckwerte.stamp().unchanged()) {
-        const std::optional<ListDiff::UeberBytes> u
-            = EckwertDatei::ueberGeaendert(fi.absoluteFilePath(), m_eckwerte.gelesen(), bytes);
-        if (!u)
-            return;
-        bytes = u->bytes;
-        zusammen = u->zusammen;
-    } else if (!ListDiff::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Named, [&] {
-                   return EckwertDatei::fremdeAenderungen(
-                       FileIO::readBytes(fi.absoluteFilePath()), m_eckwerte.gelesen(), bytes);
-               })) {
+    const std::optional<ListDiff::UeberBytes> u = EckwertDatei::ueberGeaendert(
+        fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Named, m_eckwerte.gelesen(), bytes);
+    if (!u)
         return;
-    }
+    bytes = u->bytes;
+    const bool zusammen = u->zusammen;
     m_zuletzt = fi.absoluteFilePath();
     if (fi.exists() && !fi.isDir() && !fi.isWritable()) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));

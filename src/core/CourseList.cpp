@@ -457,20 +457,14 @@ std::optional<Geschrieben> sichern(const Sicherung& s, bool* zusammen)
             s.kopf, s.zeilen, s.studienstufe))
         return std::nullopt;
     // The file this window read: asked only when another window or program changed it since.
-    QString kopf = s.kopf;
-    QStringList zeilen = s.zeilen;
-    if (s.gelesen.isFile(target) && !s.gelesen.unchanged()) {
-        const std::optional<ListDiff::Ueber> u = ueberGeaendert(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe);
-        if (!u)
-            return std::nullopt;
-        kopf = u->zeilen.value(0);
-        zeilen = u->zeilen.mid(1);
-        if (zusammen)
-            *zusammen = u->zusammen;
-    } else if (!ListDiff::mayWrite(target, s.gelesen, SaveCheck::Target::Chosen,
-                   [&] { return fremdeAenderungen(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe); })) {
+    const std::optional<ListDiff::Ueber> u
+        = ueberGeaendert(target, s.gelesen, SaveCheck::Target::Chosen, s.inDatei, s.kopf, s.zeilen, s.studienstufe);
+    if (!u)
         return std::nullopt;
-    }
+    const QString kopf = u->zeilen.value(0);
+    const QStringList zeilen = u->zeilen.mid(1);
+    if (zusammen)
+        *zusammen = u->zusammen;
     // A list that looked cut off when it was read is not replaced unasked.
     if (s.unvollstaendig && !s.datei.isEmpty() && ti == QFileInfo(s.datei)) {
         const QString a = Dialogs::ask(

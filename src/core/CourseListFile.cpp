@@ -173,11 +173,16 @@ bool mayReplaceForeign(const QString& target, const QStringList& vorher, const Q
     return l.isEmpty() || ListDiff::askNaming(SaveCheck::foreignText(target), target, l, !vorher.isEmpty());
 }
 
-std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QString& kopf,
-    const QStringList& zeilen, bool studienstufe)
+std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const QStringList& vorher, const QString& kopf, const QStringList& zeilen, bool studienstufe)
 {
-    const Datei d = QFileInfo::exists(target) ? leseDatei(target, QStringLiteral("UTF-8"), Kurs()) : Datei();
-    return ListDiff::ueberGeaendert(target, vorher, d.gelesen ? std::optional<QStringList>(d.zeilen) : std::nullopt,
+    return ListDiff::ueberGeaendert(target, read, how, vorher,
+        [&]() -> std::optional<QStringList> {
+            const Datei d = QFileInfo::exists(target) ? leseDatei(target, QStringLiteral("UTF-8"), Kurs()) : Datei();
+            if (!d.gelesen)
+                return std::nullopt;
+            return d.zeilen;
+        },
         QStringList { kopf } + zeilen, felder(studienstufe),
         [&] { return fremdeAenderungen(target, vorher, kopf, zeilen, studienstufe); });
 }

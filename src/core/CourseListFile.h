@@ -66,13 +66,15 @@ QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, co
 // holds that the save would not write. Nothing named: replaced without a question.
 bool mayReplaceForeign(const QString& target, const QStringList& vorher, const QString& kopf,
     const QStringList& zeilen, bool studienstufe = false);
-// Over the file the window read (as the lines vorher), changed since: the lines the save writes,
-// the header first; nullopt when cancelled. A file that changed in form alone, or as the save
-// writes it, asks nothing (the save's lines). Otherwise ListDiff::frageBeide names the other
-// side's changes and what both changed: "Beides behalten" writes the window's changes onto the
-// file as it is now (ListDiff::zusammen), "Ersetzen" the save's lines. A file gone since, or one
-// the window did not know as read, asks SaveCheck::changedQuestion ("Ersetzen" / "Abbrechen").
-std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QString& kopf,
-    const QStringList& zeilen, bool studienstufe);
+// Before a save replaces target: the lines the save writes, the header first; nullopt when it
+// may not. Over a file that is not what the window read (stamp read), or unchanged since, the
+// gate ListDiff::mayWrite decides (the save's lines). Over the file the window read (as the lines
+// vorher), changed since, a change in form alone, or as the save writes it, asks nothing (the
+// save's lines); otherwise ListDiff::frageBeide names the other side's changes and what both
+// changed: "Beides behalten" writes the window's changes onto the file as it is now
+// (ListDiff::zusammen), "Ersetzen" the save's lines. A file gone since, or one the window did not
+// know as read, asks SaveCheck::changedQuestion ("Ersetzen" / "Abbrechen").
+std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const QStringList& vorher, const QString& kopf, const QStringList& zeilen, bool studienstufe);
 
 } // namespace CourseList

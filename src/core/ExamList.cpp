@@ -342,14 +342,20 @@ QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, co
     return ListDiff::fremdeAenderungen(vorher, *jetzt, save, felder());
 }
 
-std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QStringList& save)
+std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const FileStamp& read,
+    SaveCheck::Target how, const QStringList& vorher, const QStringList& save)
 {
-    // read once: a damaged enciphered file is told once
-    const std::optional<QStringList> jetzt = QFileInfo::exists(target) ? zeilenJetzt(target) : std::nullopt;
-    return ListDiff::ueberGeaendert(target, vorher, jetzt, save, felder(), [&]() -> QStringList {
+    // read once, and only where a question needs it: a damaged enciphered file is told once
+    std::optional<std::optional<QStringList>> jetzt;
+    const auto lies = [&]() -> const std::optional<QStringList>& {
         if (!jetzt)
+            jetzt = QFileInfo::exists(target) ? zeilenJetzt(target) : std::nullopt;
+        return *jetzt;
+    };
+    return ListDiff::ueberGeaendert(target, read, how, vorher, lies, save, felder(), [&]() -> QStringList {
+        if (!lies())
             return { keineListe() };
-        return ListDiff::fremdeAenderungen(vorher, *jetzt, save, felder());
+        return ListDiff::fremdeAenderungen(vorher, *lies(), save, felder());
     });
 }
 

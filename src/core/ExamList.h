@@ -118,9 +118,11 @@ QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, co
 // The lines of the exam list in file as it holds them now (blank lines too); nullopt when it
 // cannot be read or holds no exam list.
 std::optional<QStringList> zeilenJetzt(const QString& file);
-// Over the exam list target the window read as vorher, changed since: the lines to write, the
-// save's or the window's changes written onto the file as it is now (ListDiff::ueberGeaendert);
-// nullopt when cancelled.
-std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const QStringList& vorher, const QStringList& save);
+// Before a save of save replaces target, the exam list read (stamp read) as vorher: the lines to
+// write (ListDiff::ueberGeaendert: over a list changed since, the save's or the window's changes
+// written onto the file as it is now; else the gate ListDiff::mayWrite); nullopt when the save
+// may not.
+std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const QStringList& vorher, const QStringList& save);
 
 } // namespace ExamList

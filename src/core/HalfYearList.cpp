@@ -159,10 +159,10 @@ QStringList fremdeAenderungen(
     return ListDiff::fremdeAenderungen(file, vorher, save, istListe, felder(saveContent), keineListe());
 }
 
-std::optional<ListDiff::UeberBytes> ueberGeaendert(
-    const QString& file, const QByteArray& vorher, const QByteArray& save, const Content& saveContent)
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const FileStamp& read, SaveCheck::Target how,
+    const QByteArray& vorher, const QByteArray& save, const Content& saveContent)
 {
-    return ListDiff::ueberGeaendert(file, vorher, save, istListe, felder(saveContent), keineListe());
+    return ListDiff::ueberGeaendert(file, read, how, vorher, save, istListe, felder(saveContent), keineListe());
 }
 
 } // namespace HalfYearList

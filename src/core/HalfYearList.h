@@ -83,10 +83,11 @@ ListDiff::Felder felder(const Content& save);
 // file that holds no half-year list gives one line saying so; nothing is told about an encoding.
 QStringList fremdeAenderungen(
     const QString& file, const QByteArray& vorher, const QByteArray& save, const Content& saveContent);
-// Over the half-year list in file, read as the bytes vorher and changed since: the bytes a save
-// of save (the list saveContent) writes (ListDiff::ueberGeaendert: the window's changes kept
-// beside the other side's, by default); nullopt when cancelled.
-std::optional<ListDiff::UeberBytes> ueberGeaendert(
-    const QString& file, const QByteArray& vorher, const QByteArray& save, const Content& saveContent);
+// Before a save of the bytes save (the list saveContent) replaces the half-year list file, read
+// (stamp read) as the bytes vorher: the bytes to write (ListDiff::ueberGeaendert: over a file
+// changed since, the window's changes kept beside the other side's, by default; else the gate
+// ListDiff::mayWrite); nullopt when the save may not.
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const FileStamp& read, SaveCheck::Target how,
+    const QByteArray& vorher, const QByteArray& save, const Content& saveContent);
 
 } // namespace HalfYearList

@@ -667,6 +667,18 @@ std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vo
     return std::nullopt;
 }
 
+std::optional<Ueber> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const QStringList& vorher, const std::function<std::optional<QStringList>()>& jetzt, const QStringList& save,
+    const Felder& felder, const std::function<QStringList()>& aenderungen, const QString& was)
+{
+    if (!read.isFile(target) || read.unchanged()) {
+        if (!mayWrite(target, read, how, aenderungen, was))
+            return std::nullopt;
+        return Ueber { save, false };
+    }
+    return ueberGeaendert(target, vorher, jetzt(), save, felder, aenderungen, was);
+}
+
 QByteArray alsBytes(const QStringList& lines, const QByteArray& wie)
 {
     const QString ende = KeptList::lineEndOf(wie);
@@ -694,6 +706,19 @@ std::optional<UeberBytes> ueberGeaendert(const QString& target, const QByteArray
     if (!u->zusammen)
         return UeberBytes { save, false };
     return UeberBytes { alsBytes(u->zeilen, jetzt), true };
+}
+
+std::optional<UeberBytes> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const QByteArray& vorher, const QByteArray& save, const std::function<bool(const QByteArray&)>& istListe,
+    const Felder& felder, const QString& keineListe, const QString& was)
+{
+    if (!read.isFile(target) || read.unchanged()) {
+        if (!mayWrite(target, read, how,
+                [&] { return fremdeAenderungen(target, vorher, save, istListe, felder, keineListe); }, was))
+            return std::nullopt;
+        return UeberBytes { save, false };
+    }
+    return ueberGeaendert(target, vorher, save, istListe, felder, keineListe, was);
 }
 
 namespace
@@ -894,7 +919,7 @@ std::optional<Wahl> wahlUeber(const QString& target, const FileStamp& read, Save
 {
     const Wahl ersetzen { Antwort::Ersetzen, Vorrang::Fenster };
     if (!read.isFile(target) || read.unchanged()) {
-        if (!SaveCheck::mayWrite(target, read, how))
+        if (!mayWrite(target, read, how, aenderungen, was))
             return std::nullopt;
         return ersetzen;
     }

@@ -139,6 +139,13 @@ std::optional<Ueber> ueberGeaendert(const QString& target, const QStringList& vo
     const std::optional<QStringList>& jetzt, const QStringList& save, const Felder& felder,
     const std::function<QStringList()>& aenderungen, const QString& was = {});
 
+// The same from the stamp read of what the window read (or last wrote): over a file that is not
+// what it read, or unchanged since, the one gate mayWrite(target, read, how, aenderungen) decides
+// (the save's lines); else as above, with jetzt() called once, before aenderungen(), and only then.
+std::optional<Ueber> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const QStringList& vorher, const std::function<std::optional<QStringList>()>& jetzt, const QStringList& save,
+    const Felder& felder, const std::function<QStringList()>& aenderungen, const QString& was = {});
+
 // lines as the bytes of a file in the form of the file wie: its line end, its last line ended
 // or not, its byte-order mark; in UTF-8.
 QByteArray alsBytes(const QStringList& lines, const QByteArray& wie);
@@ -155,7 +162,14 @@ struct UeberBytes {
 std::optional<UeberBytes> ueberGeaendert(const QString& target, const QByteArray& vorher, const QByteArray& save,
     const std::function<bool(const QByteArray&)>& istListe, const Felder& felder, const QString& keineListe,
     const QString& was = {});
+// The same from the stamp read: over a file that is not what the window read, or unchanged since,
+// the one gate mayWrite decides (the bytes save); else as above.
+std::optional<UeberBytes> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const QByteArray& vorher, const QByteArray& save, const std::function<bool(const QByteArray&)>& istListe,
+    const Felder& felder, const QString& keineListe, const QString& was = {});
 
+// The one gate every writer asks through before it replaces a file (the keep-both steps
+// ueberGeaendert and wahlUeber ask it over a file that did not change since it was read):
 // SaveCheck::mayWrite, but over the file the window read and changed since it asks
 // mayReplaceChanged, naming aenderungen().
 bool mayWrite(const QString& target, const FileStamp& read, SaveCheck::Target how,

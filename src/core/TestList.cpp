@@ -181,9 +181,10 @@ QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, con
     return ListDiff::fremdeAenderungen(file, vorher, save, istListe, felder(), keineListe());
 }
 
-std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const QByteArray& vorher, const QByteArray& save)
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const FileStamp& read, SaveCheck::Target how,
+    const QByteArray& vorher, const QByteArray& save)
 {
-    return ListDiff::ueberGeaendert(file, vorher, save, istListe, felder(), keineListe());
+    return ListDiff::ueberGeaendert(file, read, how, vorher, save, istListe, felder(), keineListe());
 }
 
 } // namespace TestList

@@ -91,9 +91,11 @@ ListDiff::Felder felder();
 // (ListDiff::fremdeAenderungen over the lines the bytes hold, every field of them). A file that
 // holds no test list gives one line saying so; nothing is told about an encoding.
 QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const QByteArray& save);
-// Over the test list in file, read as the bytes vorher and changed since: the bytes a save of
-// save writes (ListDiff::ueberGeaendert: the window's changes kept beside the other side's, by
-// default); nullopt when cancelled.
-std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const QByteArray& vorher, const QByteArray& save);
+// Before a save of the bytes save replaces the test list file, read (stamp read) as the bytes
+// vorher: the bytes to write (ListDiff::ueberGeaendert: over a file changed since, the window's
+// changes kept beside the other side's, by default; else the gate ListDiff::mayWrite); nullopt
+// when the save may not.
+std::optional<ListDiff::UeberBytes> ueberGeaendert(const QString& file, const FileStamp& read, SaveCheck::Target how,
+    const QByteArray& vorher, const QByteArray& save);
 
 } // namespace TestList

@@ -77,11 +77,12 @@ struct AbiturListe {
     // The lines of the list in file as it holds them now (blank lines too); nullopt when it
     // cannot be read or holds no such list.
     static std::optional<QStringList> zeilenJetzt(const QString& file);
-    // Over the list target the window read as vorher, changed since: the lines to write, the
-    // save's or the window's changes written onto the file as it is now
-    // (ListDiff::ueberGeaendert); nullopt when cancelled.
-    static std::optional<ListDiff::Ueber> ueberGeaendert(
-        const QString& target, const QStringList& vorher, const QStringList& save);
+    // Before a save of save replaces target, the list read (stamp read) as vorher: the lines to
+    // write (ListDiff::ueberGeaendert: over a list changed since, the save's or the window's
+    // changes written onto the file as it is now; else the gate ListDiff::mayWrite); nullopt
+    // when the save may not.
+    static std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const FileStamp& read,
+        SaveCheck::Target how, const QStringList& vorher, const QStringList& save);
     // The lines of the file: the header, then one line per pupil with its task field.
     QStringList zeilen(const QStringList& aufgaben) const;
     // The line of pupil i as it is now (jetzt, with its task field): the line as read when

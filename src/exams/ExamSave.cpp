@@ -31,16 +31,10 @@ SaveCheck::Target how(const QString& chosen, const QString& target, const FileSt
 }
 } // namespace
 
-std::optional<ListDiff::Ueber> mayWrite(const QString& chosen, const QString& target,
-    const FileStamp& read, const QStringList& save,
-    const std::function<std::optional<ListDiff::Ueber>()>& ueber,
-    const std::function<QStringList()>& aenderungen, bool dialogAsked)
+std::optional<ListDiff::Ueber> mayWrite(const QString& chosen, const QString& target, const FileStamp& read,
+    const std::function<std::optional<ListDiff::Ueber>(SaveCheck::Target how)>& ueber, bool dialogAsked)
 {
-    if (read.isFile(target) && !read.unchanged())
-        return ueber();
-    if (!ListDiff::mayWrite(target, read, how(chosen, target, read, dialogAsked), aenderungen))
-        return std::nullopt;
-    return ListDiff::Ueber { save, false };
+    return ueber(how(chosen, target, read, dialogAsked));
 }
 
 KeptList::Gelesen wieDieDatei(const QString& target, const QStringList& zeilen, bool enciphered)

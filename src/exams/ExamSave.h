@@ -34,17 +34,15 @@ struct Target {
 Target target(const QString& chosen, bool enciphered);
 
 // Before the save writes target (the dialog's choice put right as `target` does): the lines to
-// write (save, the header first); nullopt when the save may not. Over the list read, changed
-// since it was read (or last written), ueber() asks and gives them: the teacher may keep both
-// sides' changes (ListDiff::ueberGeaendert), and then the file holds more than save. Else
-// ListDiff::mayWrite decides (aenderungen: what the other side changed, for its question): a
-// file the dialog did not offer (the name was put right, or it is the other form of the list
-// read) is asked for. dialogAsked false: the save dialog did not ask before replacing a file,
-// so every existing file but the list read is asked for here.
-std::optional<ListDiff::Ueber> mayWrite(const QString& chosen, const QString& target,
-    const FileStamp& read, const QStringList& save,
-    const std::function<std::optional<ListDiff::Ueber>()>& ueber,
-    const std::function<QStringList()>& aenderungen, bool dialogAsked = true);
+// write (the header first); nullopt when the save may not. ueber(how) gives them, the list's
+// ListDiff::ueberGeaendert over the stamp read: over the list read, changed since it was read (or
+// last written), the teacher may keep both sides' changes, and then the file holds more than the
+// save; else the gate ListDiff::mayWrite decides, with how naming whether the dialog offered
+// target: a file it did not offer (the name was put right, or it is the other form of the list
+// read) is asked for. dialogAsked false: the save dialog did not ask before replacing a file, so
+// every existing file but the list read is asked for.
+std::optional<ListDiff::Ueber> mayWrite(const QString& chosen, const QString& target, const FileStamp& read,
+    const std::function<std::optional<ListDiff::Ueber>(SaveCheck::Target how)>& ueber, bool dialogAsked = true);
 // Lines to write onto target as its file now stands (ListDiff::Ueber's, the header first): the
 // header, the rows, and the blank lines between them, with the file's line ends.
 KeptList::Gelesen wieDieDatei(const QString& target, const QStringList& zeilen, bool enciphered);

@@ -438,9 +438,8 @@ std::optional<ListDiff::Ueber> NotenPrufungenSEKI::mayReplace(
     const QStringList vorher = m_gelesen.gesetzt && !m_ausKursliste
         ? QStringList { m_gelesen.kopf } + m_gelesen.zeilen
         : QStringList();
-    const std::optional<ListDiff::Ueber> u = ExamSave::mayWrite(chosen, target, stamp(), all,
-        [&] { return ExamList::ueberGeaendert(target, vorher, all); },
-        [&] { return ExamList::fremdeAenderungen(target, vorher, all); }, false);
+    const std::optional<ListDiff::Ueber> u = ExamSave::mayWrite(chosen, target, stamp(),
+        [&](SaveCheck::Target how) { return ExamList::ueberGeaendert(target, stamp(), how, vorher, all); }, false);
     if (!u)
         return std::nullopt;
     // another form of the list this window did not read: named what it holds that the lines

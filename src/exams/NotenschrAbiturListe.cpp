@@ -144,9 +144,8 @@ bool NotenschrAbitur::Sichern()
         : QStringList();
     if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target))
         return false;
-    const std::optional<ListDiff::Ueber> u = ExamSave::mayWrite(chosen, target, stamp(), all,
-        [&] { return AbiturListe::ueberGeaendert(target, vorher, all); },
-        [&] { return AbiturListe::fremdeAenderungen(target, vorher, all); }, false);
+    const std::optional<ListDiff::Ueber> u = ExamSave::mayWrite(chosen, target, stamp(),
+        [&](SaveCheck::Target how) { return AbiturListe::ueberGeaendert(target, stamp(), how, vorher, all); }, false);
     if (!u || !ExamSave::mayAskTwin(target, enciphered, stamp(), [&](const QString& other) {
             // of the list this window read in either form, only what the other side changed
             const bool dieseListe = stamp().isFile(target) || stamp().isFile(other);

@@ -96,18 +96,12 @@ bool NotenHalbjahr::Sichern()
     // A list this window did not load or save, or one changed since, is not replaced unasked;
     // over a changed one the question names what another window or program changed in it and
     // by default keeps both sides' changes.
-    bool zusammen = false;
-    if (m_liste.stamp().isFile(target) && !m_liste.stamp().unchanged()) {
-        const std::optional<ListDiff::UeberBytes> u
-            = HalfYearList::ueberGeaendert(target, m_liste.gelesen(), bytes, c);
-        if (!u)
-            return false;
-        bytes = u->bytes;
-        zusammen = u->zusammen;
-    } else if (!ListDiff::mayWrite(target, m_liste.stamp(), how,
-                   [&] { return HalfYearList::fremdeAenderungen(target, m_liste.gelesen(), bytes, c); })) {
+    const std::optional<ListDiff::UeberBytes> u
+        = HalfYearList::ueberGeaendert(target, m_liste.stamp(), how, m_liste.gelesen(), bytes, c);
+    if (!u)
         return false;
-    }
+    bytes = u->bytes;
+    const bool zusammen = u->zusammen;
 
     const QFileInfo fi(target);
     gm::PfadHj = QDir::toNativeSeparators(fi.absolutePath());

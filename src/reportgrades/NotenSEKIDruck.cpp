@@ -171,6 +171,9 @@ QString NotenSEKI::remarkText()
             block += t;
         } else if (file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
             bool ok = false;
+            // the printout saves nothing: a reading is named by the remark's line
+            const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::ReadOnly,
+                Encodings::ListText::Item::Remarks);
             const Encodings::ListText decoded = FileIO::readListText(file, &ok);
             if (!ok) {
                 Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")

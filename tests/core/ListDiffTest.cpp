@@ -1,6 +1,7 @@
 // What another window or program changed in a list file, and the question over a changed file.
 #include "CoreTestEnv.h"
 #include "core/ListDiff.h"
+#include "core/ListFile.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -204,6 +205,41 @@ TEST_F(ListDiffFileTest, TheChangedQuestionNamesWhatIsLostAndIsNotAskedWhenNothi
     bool called = false;
     EXPECT_TRUE(ListDiff::mayReplaceChanged(file, [&] { called = true; return QStringList(); }));
     EXPECT_FALSE(called);
+}
+
+// Given the stamp, the keep-both step reads the file as it is now only over a file changed since
+// it was read: one unchanged since goes through the gate unasked.
+TEST_F(ListDiffFileTest, TheStampDecidesWhetherTheFileIsReadAndMerged)
+{
+    const QStringList read { "Gy;082;K;Mathematik 1", "Adam, Eva;2", "Berg, Jan;1" };
+    const QStringList save { "Gy;082;K;Mathematik 1", "Adam, Eva;4", "Berg, Jan;1" };
+    const QString file = writeFile("L.txt", read.join('\n').append('\n').toUtf8());
+    const FileStamp stamp = FileStamp::of(file);
+    int reads = 0;
+    const auto jetzt = [&]() -> std::optional<QStringList> {
+        ++reads;
+        return ListFile::lines(FileIO::readBytes(file));
+    };
+    const auto none = [] { return QStringList(); };
+    {
+        ScriptedDialogs d; // unchanged: no question, the save's lines
+        const std::optional<ListDiff::Ueber> u
+            = ListDiff::ueberGeaendert(file, stamp, SaveCheck::Target::Named, read, jetzt, save, felder(), none);
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->zeilen, save);
+        EXPECT_FALSE(u->zusammen);
+        EXPECT_EQ(reads, 0);
+    }
+    writeFile("L.txt", "Gy;082;K;Mathematik 1\nAdam, Eva;2\nBerg, Jan;5\n");
+    ScriptedDialogs d;
+    d.message("wurde geändert, seit dieses Fenster sie gelesen hat", ScriptedDialogs::Return);
+    const std::optional<ListDiff::Ueber> u
+        = ListDiff::ueberGeaendert(file, stamp, SaveCheck::Target::Named, read, jetzt, save, felder(), none);
+    ASSERT_TRUE(u);
+    EXPECT_TRUE(u->zusammen);
+    EXPECT_EQ(u->zeilen, (QStringList { "Gy;082;K;Mathematik 1", "Adam, Eva;4", "Berg, Jan;5" }));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(d.pending(), 0);
 }
 
 // Kept both, a list is written in the form the file has now: its line end, whether its last

@@ -392,9 +392,7 @@ TEST_F(ListeTest, LabelSchoolYearTurnsInAugustOnlyForTheFirstHalf)
 
 TEST_F(ListeTest, FourLabelsInTwoRows)
 {
-    sekiCourse(2);
-    gm::stufe = "Studienstufe";
-    gm::sem = 3;
+    upperCourse("Studienstufe", 3, false, "Deutsch 1", "Frau Abel");
     PrintSettings::FontSize = 14;
     Drucken::Zusatztext = "Ende";
     Kurs k = Kurs::fromGlobals();

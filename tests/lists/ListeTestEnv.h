@@ -71,11 +71,12 @@ protected:
         laden();
     }
     // An upper-school course of the stage `stufe` ("Vorstufe", "Studienstufe"), semester `sem`,
-    // loaded from its list.
-    void upperCourse(const QString& stufe, int sem, bool vorstuf)
+    // course `kurs` taught by `lehrer`, loaded from its list.
+    void upperCourse(const QString& stufe, int sem, bool vorstuf, const QString& kurs = QStringLiteral("Biologie 2"),
+        const QString& lehrer = QStringLiteral("Herr Xylander"))
     {
         m_datei = QStringLiteral("%1%2-P1 Bio 2 (Xy).txt").arg(vorstuf ? "VS" : "S").arg(sem);
-        m_kopf = QStringLiteral("Gy;%1;%2;P1;1;Biologie 2;Herr Xylander;;;;;;;;;;;;").arg(sem).arg(stufe);
+        m_kopf = QStringLiteral("Gy;%1;%2;P1;1;%3;%4;;;;;;;;;;;;").arg(sem).arg(stufe, kurs, lehrer);
         laden();
     }
     QString fixture(const QString& name) { return copyFixture("lists/" + name, name); }

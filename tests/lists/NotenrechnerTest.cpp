@@ -375,22 +375,21 @@ TEST_F(NotenrechnerTest, MenusSetTheCalculatorsModeAndLeaveTheCurrentCourse)
         EXPECT_EQ(Kurs::fromGlobals().Schulform, "");
         delete w;
     }
-    gm::Schulform = "StS";
-    gm::StufeKurz = "09";
-    gm::SEKI = true;
+    seki("StS", "09");
     Notenrechner* w = open();
     EXPECT_EQ(w->ui.schulf->caption(), "StS");
     EXPECT_EQ(w->ui.KlassStuf->caption(), "9");
     // A course loaded by another window meanwhile changes nothing in the calculator.
-    gm::Schulform = "Gy";
-    gm::StufeKurz = "O";
-    gm::SEKI = false;
+    points();
     enter(w, { "E2", "G3" });
     w->PushButton1_Action();
     EXPECT_EQ(w->ui.Ergebnis->text(), "E4 ");
     delete w;
-    gm::Schulform = "AGy";
-    gm::StufeKurz = "O";
+    // An upper-school course of a school form the menu does not offer: neither menu shows it.
+    course("S3-P1 Bio 2 (Xy).txt", "AGy;3;Studienstufe;P1;1;Biologie 2;Herr Xylander;;;;;;;;;;;;");
+    ASSERT_EQ(gm::Schulform, "AGy");
+    ASSERT_FALSE(gm::SEKI);
+    const QString stufe = gm::StufeKurz;
     w = open();
     EXPECT_EQ(w->ui.schulf->caption(), "");
     EXPECT_EQ(w->ui.KlassStuf->caption(), "");
@@ -398,7 +397,7 @@ TEST_F(NotenrechnerTest, MenusSetTheCalculatorsModeAndLeaveTheCurrentCourse)
     EXPECT_EQ(w->mode().Schulform, "Gy");
     EXPECT_EQ(w->mode().StufeKurz, "05");
     EXPECT_EQ(gm::Schulform, "AGy");
-    EXPECT_EQ(gm::StufeKurz, "O");
+    EXPECT_EQ(gm::StufeKurz, stufe);
 }
 
 // A course whose school form is read in another case is a Stadtteilschule course all the same:

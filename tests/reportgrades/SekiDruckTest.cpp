@@ -338,6 +338,24 @@ TEST_F(SekiAnmerkungenTest, ARemarkNotInUtf8IsReadByTheListTextRuleAndTheTeacher
     EXPECT_FALSE(text.contains(QChar(0xFFFD))) << text.toStdString();
 }
 
+// The printout saves nothing: its message names the remark's line and promises no save.
+TEST_F(SekiAnmerkungenTest, ARemarkReadIn8BitNamesItsLineAndSaysNothingWasSaved)
+{
+    writeFile("Anm-092 Mat (Xy)/AnmMat AdlerBen.txt", QByteArray("Gut.\nSch\xF6n gel\xF6st\n"));
+    NotenSEKI* w = openFour();
+    w->ScanDirs(folder());
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    const QString text = w->remarkText();
+    ASSERT_EQ(d.transcript.size(), 1) << d.transcript.join('\n').toStdString();
+    EXPECT_EQ(d.transcript[0].toStdString(),
+        "Die Datei \"AnmMat AdlerBen.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 1 "
+        "gelesen; gesichert wurde nichts. Betroffen: Zeile 2. Die erste so gelesene Zeile der Anmerkungen "
+        "ist Zeile 2: \"Schön gelöst\"; bitte prüfen Sie, ob sie stimmt. Als Mac Roman gelesen hieße "
+        "Zeile 2 \"Schˆn gelˆst\" statt \"Schön gelöst\".");
+    EXPECT_TRUE(text.contains("Schön gelöst")) << text.toStdString();
+}
+
 TEST_F(SekiAnmerkungenTest, RemarksAreMatchedByTheWholeStemAndReadWithoutChangingTheSetting)
 {
     remarks();
