@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -240,4 +241,79 @@ TEST_F(ResultsFollowTest, NbForAllTakesTheYearTheHalfYearGradesGave)
     ASSERT_EQ(g->text(0, 22), "nb");
     EXPECT_EQ(g->text(0, 23), "");
     EXPECT_EQ(g->text(1, 23), "1");
+}
+
+namespace
+{
+// The teacher types a weighting field anew, key by key, as the field is left.
+void weightTyped(QLineEdit* e, const QString& text)
+{
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    e->setFocus();
+    e->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, text);
+    QApplication::processEvents();
+}
+} // namespace
+
+// A weighting the teacher changes after a proposal takes, in every row, the results the old one
+// gave and the new one does not; the old weighting typed back gives them back.
+TEST_F(ResultsFollowTest, AWeightingTypedAnewTakesTheResultsTheOldOneGave)
+{
+    struct Case {
+        const char* what;
+        int window; // 0 SEK I, 1 Studienstufe, 2 Vorstufe
+        const char *s1, *s2, *m;
+        bool writtenWeights; // the half-year 1 written weights, else written : oral
+        const char *anew, *back;
+        bool sGoes;
+    } cases[] = {
+        { "SEK I, written : oral", 0, "1", "5", "6", false, "60:40", "40:60", false },
+        { "SEK I, written weights", 0, "1", "5", "6", true, "80:20", "", true },
+        { "Studienstufe, written : oral", 1, "3", "13", "15", false, "60:40", "40:60", false },
+        { "Studienstufe, written weights", 1, "3", "13", "15", true, "80:20", "", true },
+        { "Vorstufe, written : oral", 2, "3", "13", "15", false, "60:40", "40:60", false },
+        { "Vorstufe, written weights", 2, "3", "13", "15", true, "80:20", "", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarkedGradeGrid* g = nullptr;
+        QLineEdit* field = nullptr;
+        std::function<void()> run;
+        auto open = [&](auto* w) {
+            g = w->ui.Listb;
+            field = c.writtenWeights ? w->ui.gewichtS : w->ui.gewicht;
+            run = [w] { propose(w); };
+        };
+        if (c.window == 0)
+            open(openOn<NotenSEKI>(kSekiName, kSekiHeader, 30));
+        else if (c.window == 1)
+            open(openOn<NotenStudienst>(kStudName, kStudHeader, 30));
+        else
+            open(openOn<NotenVorstufe>(kVsName, kVsHeader, 30));
+        for (int r = 0; r < 2; ++r) {
+            g->setText(r, kS1, c.s1);
+            g->setText(r, kS2, c.s2);
+            g->setText(r, kM, c.m);
+        }
+        run();
+        const QString S = g->text(0, kS), grade = g->text(0, kGrade);
+        ASSERT_FALSE(S.isEmpty());
+        ASSERT_FALSE(grade.isEmpty());
+        g->setText(1, kGrade, "1"); // Berg's grade by hand
+        weightTyped(field, c.anew);
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(g->text(r, kS), c.sGoes ? "" : S) << "row " << r;
+        EXPECT_EQ(g->text(0, kGrade), "") << "the old weighting gave it, the new one does not";
+        EXPECT_EQ(g->text(1, kGrade), "1") << "typed by hand: it stays";
+        weightTyped(field, c.back);
+        EXPECT_EQ(g->text(0, kS), S);
+        EXPECT_EQ(g->text(0, kGrade), grade);
+        EXPECT_EQ(g->text(1, kS), S);
+        closeAll();
+    }
 }
