@@ -3,6 +3,7 @@
 // half-year import over computed results leaves none its cells no longer give.
 #include "ReportCourseTest.h"
 
+#include "controls/ToggleSwitch.h"
 #include "support/GridInput.h"
 #include "support/ScriptedDialogs.h"
 
@@ -314,6 +315,57 @@ TEST_F(ResultsFollowTest, AWeightingTypedAnewTakesTheResultsTheOldOneGave)
         EXPECT_EQ(g->text(0, kS), S);
         EXPECT_EQ(g->text(0, kGrade), grade);
         EXPECT_EQ(g->text(1, kS), S);
+        closeAll();
+    }
+}
+
+// The 52:48 switch clicked after a proposal takes the year grade 50:50 gave; clicked back, the
+// year grade comes back.
+TEST_F(ResultsFollowTest, TheHalfYearSwitchClickedTakesTheYearTheOldWeightsGave)
+{
+    struct Case {
+        const char* what;
+        const char *h1, *h2;
+    } cases[] = { { "SEK I", "1+", "6" }, { "Vorstufe", "15", "0" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarkedGradeGrid* g = nullptr;
+        std::function<void()> click, run;
+        std::function<bool()> on;
+        auto open = [&](auto* w) {
+            g = w->ui.Listb;
+            w->ui.Radio1[2]->click();
+            w->ui.ausHj->setChecked(true);
+            ASSERT_TRUE(w->ui.Gewauf2->isVisible());
+            click = [w] { QTest::mouseClick(w->ui.Gewauf2, Qt::LeftButton); };
+            run = [w] { propose(w); };
+        };
+        if (QString(c.what) == "SEK I") {
+            auto* w = openOn<NotenSEKI>("092-K Deu 1 (Xy).txt",
+                "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC", 30);
+            open(w);
+            on = [w] { return w->ui.Gewauf2->Value(); };
+        } else {
+            auto* w
+                = openOn<NotenVorstufe>(kVsName, QString(kVsHeader).replace("Gy;1;", "Gy;2;"), 30);
+            open(w);
+            on = [w] { return w->ui.Gewauf2->isChecked(); };
+        }
+        ASSERT_TRUE(g);
+        for (int r = 0; r < 2; ++r) {
+            g->setText(r, 11, c.h1);
+            g->setText(r, 22, c.h2);
+        }
+        run();
+        const QString year = g->text(0, 23);
+        ASSERT_FALSE(year.isEmpty());
+        g->setText(1, 23, "2"); // by hand
+        click();
+        ASSERT_TRUE(on());
+        EXPECT_EQ(g->text(0, 23), "") << "50:50 gave " << year.toStdString() << ", 52:48 does not";
+        EXPECT_EQ(g->text(1, 23), "2") << "typed by hand: it stays";
+        click();
+        EXPECT_EQ(g->text(0, 23), year);
         closeAll();
     }
 }
