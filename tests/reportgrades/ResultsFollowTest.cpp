@@ -262,7 +262,8 @@ void weightTyped(QLineEdit* e, const QString& text)
 } // namespace
 
 // A weighting the teacher changes after a proposal takes, in every row, the results the old one
-// gave and the new one does not; the old weighting typed back gives them back.
+// gave and the new one does not; the old weighting typed back gives them back. A weighting the
+// window sets takes nothing.
 TEST_F(ResultsFollowTest, AWeightingTypedAnewTakesTheResultsTheOldOneGave)
 {
     struct Case {
@@ -306,6 +307,10 @@ TEST_F(ResultsFollowTest, AWeightingTypedAnewTakesTheResultsTheOldOneGave)
         ASSERT_FALSE(S.isEmpty());
         ASSERT_FALSE(grade.isEmpty());
         g->setText(1, kGrade, "1"); // Berg's grade by hand
+        const QString old = field->text();
+        field->setText(c.anew); // as a load or an import sets it: no change of the teacher's
+        EXPECT_EQ(g->text(0, kGrade), grade);
+        field->setText(old);
         weightTyped(field, c.anew);
         for (int r = 0; r < 2; ++r)
             EXPECT_EQ(g->text(r, kS), c.sGoes ? "" : S) << "row " << r;
