@@ -626,8 +626,17 @@ void NotenschrAbitur::Uebertragen_Action()
                 a.nr > 0 && !a.aufgabe.notenModus() };
         },
         [&tasks](int row, int col, const QString& text) { return refused(tasks[row], col, text); });
+    QVector<QHash<int, QString>> vorher(t.cells.size());
+    for (int r = 0; r < t.cells.size(); ++r)
+        for (int c = 2; c < Columns; ++c)
+            if (ui.Listb->Cell(r, c) != t.cell(r, c))
+                vorher[r].insert(c, ui.Listb->Cell(r, c));
     if (zurueck(t))
         m_saved = false;
+    // what the cells written anew gave before goes, as after an entry
+    for (int r = 0; r < vorher.size(); ++r)
+        if (!vorher[r].isEmpty())
+            ergebnisseFolgen(r, vorher[r]);
     for (const QString& m : messages)
         Dialogs::msgBox(m);
 }
@@ -771,12 +780,17 @@ void NotenschrAbitur::Listb_CellTextChange(int, int)
 
 void NotenschrAbitur::ergebnisseFolgen(int row, int col, const QString& before)
 {
+    ergebnisseFolgen(row, { { col, before } });
+}
+
+void NotenschrAbitur::ergebnisseFolgen(int row, const QHash<int, QString>& vorher)
+{
     AbiturGrid* g = ui.Listb;
     QStringList vor, jetzt;
-    for (int c = 0; c < Columns; ++c)
+    for (int c = 0; c < Columns; ++c) {
         jetzt << g->Cell(row, c);
-    vor = jetzt;
-    vor[col] = before;
+        vor << vorher.value(c, jetzt.last());
+    }
     QVector<Genommen>& genommen = m_genommen[row];
     auto nehmen = [&](int c, const QVector<int>& aus) {
         Genommen n { c, aus, {}, g->Cell(row, c) };
@@ -787,9 +801,13 @@ void NotenschrAbitur::ergebnisseFolgen(int row, int col, const QString& before)
         m_saved = false;
     };
     const AbiturAufgabe* a = gewaehlt();
-    if (vor != jetzt && a && g->CellCheck(row, ColA) && col >= ColSub && col < ColSub + 2 * a->spalten) {
+    for (int e = 0; e < 2 && vor != jetzt && a && g->CellCheck(row, ColA); ++e) {
         // the marking and sum the examiner's sub-task results gave
-        const int e = (col - ColSub) % 2;
+        bool geaendert = false;
+        for (int i = 0; i < a->spalten; ++i)
+            geaendert = geaendert || vor[ColSub + 2 * i + e] != jetzt[ColSub + 2 * i + e];
+        if (!geaendert)
+            continue;
         QVector<int> aus;
         for (int i = 0; i < a->spalten; ++i)
             aus << ColSub + 2 * i + e;

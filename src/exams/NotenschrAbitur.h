@@ -218,6 +218,8 @@ private:
     // gave and no longer give go, and the difference, third-examiner flag and final points the
     // two markings gave and no longer give; those cells typed back give them back.
     void ergebnisseFolgen(int row, int col, const QString& before);
+    // Cells of row written anew, with the texts they held in vorher (by column).
+    void ergebnisseFolgen(int row, const QHash<int, QString>& vorher);
     struct Genommen {
         int col = -1;
         QVector<int> aus;

@@ -123,9 +123,18 @@ void NotenSEKI::connectControls()
     };
     oh.onTarget = [this](int index) { Radio1_Action(index); };
     oh.onBox = [this](Box box, bool on) { sourceBox_Action(box, on); };
+    // A weighting the teacher changes takes the results the one before gave.
+    oh.onWeightingTyped = [this](Weightings vorher) {
+        vorher.Gewauf2 = ui.Gewauf2->Value();
+        ReportRules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings()).gewichtungGeaendert(vorher);
+    };
     m_options = new OptionBlock(this, oc, { .anyTextChangeUnsaved = true, .tabToWrittenWeights = true }, oh);
+    // Only a click changes the switch's value with this event.
     connect(ui.Gewauf2, &ToggleSwitch::ValueChanged, this, [this] {
         m_opt.Gewauf2 = ui.Gewauf2->Value();
+        Weightings vorher = weightings();
+        vorher.Gewauf2 = !vorher.Gewauf2;
+        ReportRules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings()).gewichtungGeaendert(vorher);
         edited();
     });
     ui.StaticText232->installEventFilter(this);

@@ -31,6 +31,7 @@
 #include "printing/Druckeinstellung.h"
 
 #include <QCheckBox>
+#include <utility>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,6 +95,17 @@ NotenStudienst::~NotenStudienst()
         ui.Listb->onEditorClosed = nullptr;
 }
 
+namespace
+{
+Weightings weightingsOf(const NotenStudienstUi& ui)
+{
+    Weightings w;
+    w.gewicht = ui.gewicht->text();
+    w.gewichtS = ui.gewichtS->text();
+    return w;
+}
+} // namespace
+
 void NotenStudienst::connectControls()
 {
     connect(ui.Vorschlag, &QPushButton::clicked, this, [this] { Vorschlag_Action(); });
@@ -133,6 +145,19 @@ void NotenStudienst::connectControls()
             if (clean != t)
                 e->setText(clean);
         });
+    // A weighting the teacher changes takes the results the one before gave; a text set by the
+    // window only becomes the one before.
+    m_gewichteStand = weightingsOf(ui);
+    for (QLineEdit* e : { ui.gewicht, ui.gewichtS }) {
+        connect(e, &QLineEdit::textEdited, this, [this] { m_gewichtGetippt = true; });
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            const Weightings vorher = m_gewichteStand;
+            m_gewichteStand = weightingsOf(ui);
+            if (std::exchange(m_gewichtGetippt, false))
+                ReportRules(*ui.Listb, ColumnMap::forStudienstufe(), m_shown.mode(), m_gewichteStand)
+                    .gewichtungGeaendert(vorher);
+        });
+    }
 }
 
 bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
@@ -300,16 +325,6 @@ void NotenStudienst::gewichtS_TextChange()
         ui.StaticText191->setText(QStringLiteral("s1:s2:s3:s4"));
 }
 
-namespace
-{
-Weightings weightingsOf(const NotenStudienstUi& ui)
-{
-    Weightings w;
-    w.gewicht = ui.gewicht->text();
-    w.gewichtS = ui.gewichtS->text();
-    return w;
-}
-} // namespace
 
 void NotenStudienst::Vorschlag_Action()
 {

@@ -13,6 +13,7 @@
 #include "reportgrades/ReportSave.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/ReportForm.h"
+#include "reportgrades/ReportRules.h"
 #include "reportgrades/StudienstGrid.h"
 #include "reportgrades/WeightingFields.h"
 
@@ -154,5 +155,7 @@ private:
     QString m_stand; // what a save wrote or would have written right after the read ("" none)
     ShownCourse m_shown;     // the course the window shows, its file and clipboard origin
     WeightingFields::GewichtVerlassen m_gewichtVerlassen; // the weighting checked when left
+    Weightings m_gewichteStand; // the weighting fields as last changed
+    bool m_gewichtGetippt = false; // the change under way is the teacher's
     QString m_kopfBasis;     // the header line the controls gave right after the fill or the last save
 };

@@ -100,11 +100,21 @@ void NotenVorstufe::connectControls()
     };
     oh.onTarget = [this](int index) { Radio1_Action(index); };
     oh.onBox = [this](Box box, bool on) { sourceBox_Action(box, on); };
+    // A weighting the teacher changes takes the results the one before gave.
+    oh.onWeightingTyped = [this](Weightings vorher) {
+        vorher.Gewauf2 = ui.Gewauf2->isChecked();
+        ReportRules(*ui.Listb, ColumnMap::forVorstufe(), mode(), weightings()).gewichtungGeaendert(vorher);
+    };
     // Only what the teacher types into a weighting field leaves the window unsaved.
     m_options = new OptionBlock(this, oc, { .anyTextChangeUnsaved = false, .tabToWrittenWeights = false }, oh);
     connect(ui.Gewauf2, &QCheckBox::toggled, this, [this] {
         if (!m_filling)
             edited();
+    });
+    connect(ui.Gewauf2, &QCheckBox::clicked, this, [this] {
+        Weightings vorher = weightings();
+        vorher.Gewauf2 = !vorher.Gewauf2;
+        ReportRules(*ui.Listb, ColumnMap::forVorstufe(), mode(), weightings()).gewichtungGeaendert(vorher);
     });
     // What the teacher types into the other fields that are saved leaves the window unsaved.
     for (QLineEdit* e : { ui.Thema1, ui.Wostu1, ui.Wostu2 })

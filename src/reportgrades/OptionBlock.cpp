@@ -10,6 +10,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
+#include <utility>
+
 using WeightingFields::Box;
 
 QLineEdit* OptionBlock::makeField(QWidget* parent, Field field)
@@ -35,6 +37,9 @@ QLineEdit* OptionBlock::makeField(QWidget* parent, Field field)
 OptionBlock::OptionBlock(QObject* parent, const Controls& controls, Behaviour behaviour, Handlers handlers)
     : QObject(parent), m_c(controls), m_b(behaviour), m_h(std::move(handlers))
 {
+    m_stand = weightings(false);
+    for (QLineEdit* e : { m_c.gewicht, m_c.gewichtS, m_c.gewichtS2 })
+        connect(e, &QLineEdit::textEdited, this, [this] { m_getippt = true; });
     connect(m_c.gewicht, &QLineEdit::textChanged, this, [this] { gewichtChanged(); });
     connect(m_c.gewichtS, &QLineEdit::textChanged, this, [this] { gewichtSChanged(1); });
     connect(m_c.gewichtS2, &QLineEdit::textChanged, this, [this] { gewichtSChanged(2); });
@@ -74,6 +79,15 @@ void OptionBlock::gewichtChanged()
     }
     m_c.info50->setVisible(s.info50Visible);
     unsaved();
+    stand();
+}
+
+void OptionBlock::stand()
+{
+    const Weightings vorher = m_stand;
+    m_stand = weightings(false);
+    if (std::exchange(m_getippt, false) && m_h.onWeightingTyped)
+        m_h.onWeightingTyped(vorher);
 }
 
 void OptionBlock::gewichtSChanged(int halfYear)
@@ -89,6 +103,7 @@ void OptionBlock::gewichtSChanged(int halfYear)
     if (s.hint)
         (halfYear == 2 ? m_c.hintS2 : m_c.hintS)->setText(*s.hint);
     unsaved();
+    stand();
 }
 
 bool OptionBlock::eventFilter(QObject* o, QEvent* e)

@@ -66,6 +66,9 @@ public:
         std::function<void(int halfYear, int count)> onCount;
         std::function<void(int index)> onTarget; // a target button was selected
         std::function<void(WeightingFields::Box, bool on)> onBox; // a source box changed
+        // The teacher changed a weighting field; vorher holds the three fields before it
+        // (Gewauf2 false). A text set by the window is no change of the teacher's.
+        std::function<void(const Weightings& vorher)> onWeightingTyped;
     };
 
     OptionBlock(QObject* parent, const Controls& controls, Behaviour behaviour, Handlers handlers);
@@ -92,11 +95,15 @@ protected:
 
 private:
     void unsaved();
+    // After a field's change: the weightings as they now stand, and the teacher's change told.
+    void stand();
 
     Controls m_c;
     Behaviour m_b;
     Handlers m_h;
     WeightingFields::GewichtVerlassen m_gewichtVerlassen;
+    Weightings m_stand; // the fields as last changed
+    bool m_getippt = false; // the change under way is the teacher's
 };
 
 // A focus leaving because another window (a dialog, a menu) took it: the field was not left.

@@ -121,6 +121,10 @@ public:
     // cell gets it back, and what builds on it follows. Says nothing: a weighting that does not
     // add up leaves the results it weighs as they stand.
     void zeileGeaendert(int row, const QHash<int, QString>& vorher);
+    // The teacher changed a weighting from vorher to the rules' own: in every row the results
+    // vorher gave and these weightings no longer give go (a weighting that does not add up gives
+    // none), as zeileGeaendert takes them, and those taken under these weightings come back.
+    void gewichtungGeaendert(const Weightings& vorher);
     // The weightings as a result taken away keeps them.
     QString gewichteText() const;
 
@@ -140,10 +144,11 @@ private:
     // The steps of zeileGeaendert: results of row that no longer follow vor -> jetzt go (a
     // cell eingetragen names was entered, not computed: it stays), and the results taken away
     // whose cells hold again what they held come back.
-    void ergebnisseFolgen(
-        int row, const QStringList& vor, QStringList jetzt, const QHash<int, QString>& eingetragen);
+    // alt: the rules with the weightings vor was weighed with (*this for an entry).
+    void ergebnisseFolgen(int row, const QStringList& vor, QStringList jetzt,
+        const QHash<int, QString>& eingetragen, const ReportRules& alt);
     void ergebnisseZurueck(int row);
-    void nehmen(int row, int col, const QVector<int>& aus, const QStringList& vor);
+    void nehmen(int row, int col, const QVector<int>& aus, const QStringList& vor, const QString& gewichte);
     // Reads gewicht with the equal-weights shift and checks it; false stops the rule.
     bool writtenOral(int& written, int& oral) const;
     // The written weight list of both half-years ("25" each for an empty field); false when a

@@ -900,3 +900,22 @@ TEST_F(AbiturTest, ASubTaskTypedAfterTheRunTakesTheMarkingAndFinalPointsItNoLong
     type("10");
     EXPECT_EQ(QStringList({ g->Cell(0, 2), g->Cell(0, 3), g->Cell(0, 4), g->Cell(0, 6) }), run);
 }
+
+// "Noten übertragen" in Deutsch writes the markings anew from the sub-task points: the
+// difference and final points the old markings gave go, and are not printed beside the new ones.
+TEST_F(AbiturTest, TheTransferTakesTheResultsTheOldMarkingsGave)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Deu.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    g->setCell(0, 2, "10");
+    g->setCell(0, 3, "13");
+    w->ui.Berechne1->click();
+    ASSERT_EQ(cells(w, 0, 2, 6), QStringList({ "10", "13", "+3", "", "12" }));
+    g->setCell(0, 7, "9");
+    g->setCell(0, 10, "11");
+    w->ui.Uebertragen->click();
+    EXPECT_EQ(cells(w, 0, 2, 6), QStringList({ "9", "11", "", "", "" }));
+    EXPECT_EQ(w->protokoll().zeilen[0].mid(2, 5), QStringList({ "9", "11", "", "", "" }));
+    w->ui.Berechne1->click();
+    EXPECT_EQ(cells(w, 0, 4, 6), QStringList({ "+2", "", "10" }));
+}

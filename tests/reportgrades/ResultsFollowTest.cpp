@@ -3,10 +3,12 @@
 // half-year import over computed results leaves none its cells no longer give.
 #include "ReportCourseTest.h"
 
+#include "controls/ToggleSwitch.h"
 #include "support/GridInput.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -240,4 +242,135 @@ TEST_F(ResultsFollowTest, NbForAllTakesTheYearTheHalfYearGradesGave)
     ASSERT_EQ(g->text(0, 22), "nb");
     EXPECT_EQ(g->text(0, 23), "");
     EXPECT_EQ(g->text(1, 23), "1");
+}
+
+namespace
+{
+// The teacher types a weighting field anew, key by key, as the field is left.
+void weightTyped(QLineEdit* e, const QString& text)
+{
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    e->setFocus();
+    e->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, text);
+    QApplication::processEvents();
+}
+} // namespace
+
+// A weighting the teacher changes after a proposal takes, in every row, the results the old one
+// gave and the new one does not; the old weighting typed back gives them back. A weighting the
+// window sets takes nothing.
+TEST_F(ResultsFollowTest, AWeightingTypedAnewTakesTheResultsTheOldOneGave)
+{
+    struct Case {
+        const char* what;
+        int window; // 0 SEK I, 1 Studienstufe, 2 Vorstufe
+        const char *s1, *s2, *m;
+        bool writtenWeights; // the half-year 1 written weights, else written : oral
+        const char *anew, *back;
+        bool sGoes;
+    } cases[] = {
+        { "SEK I, written : oral", 0, "1", "5", "6", false, "60:40", "40:60", false },
+        { "SEK I, written weights", 0, "1", "5", "6", true, "80:20", "", true },
+        { "Studienstufe, written : oral", 1, "3", "13", "15", false, "60:40", "40:60", false },
+        { "Studienstufe, written weights", 1, "3", "13", "15", true, "80:20", "", true },
+        { "Vorstufe, written : oral", 2, "3", "13", "15", false, "60:40", "40:60", false },
+        { "Vorstufe, written weights", 2, "3", "13", "15", true, "80:20", "", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarkedGradeGrid* g = nullptr;
+        QLineEdit* field = nullptr;
+        std::function<void()> run;
+        auto open = [&](auto* w) {
+            g = w->ui.Listb;
+            field = c.writtenWeights ? w->ui.gewichtS : w->ui.gewicht;
+            run = [w] { propose(w); };
+        };
+        if (c.window == 0)
+            open(openOn<NotenSEKI>(kSekiName, kSekiHeader, 30));
+        else if (c.window == 1)
+            open(openOn<NotenStudienst>(kStudName, kStudHeader, 30));
+        else
+            open(openOn<NotenVorstufe>(kVsName, kVsHeader, 30));
+        for (int r = 0; r < 2; ++r) {
+            g->setText(r, kS1, c.s1);
+            g->setText(r, kS2, c.s2);
+            g->setText(r, kM, c.m);
+        }
+        run();
+        const QString S = g->text(0, kS), grade = g->text(0, kGrade);
+        ASSERT_FALSE(S.isEmpty());
+        ASSERT_FALSE(grade.isEmpty());
+        g->setText(1, kGrade, "1"); // Berg's grade by hand
+        const QString old = field->text();
+        field->setText(c.anew); // as a load or an import sets it: no change of the teacher's
+        EXPECT_EQ(g->text(0, kGrade), grade);
+        field->setText(old);
+        weightTyped(field, c.anew);
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(g->text(r, kS), c.sGoes ? "" : S) << "row " << r;
+        EXPECT_EQ(g->text(0, kGrade), "") << "the old weighting gave it, the new one does not";
+        EXPECT_EQ(g->text(1, kGrade), "1") << "typed by hand: it stays";
+        weightTyped(field, c.back);
+        EXPECT_EQ(g->text(0, kS), S);
+        EXPECT_EQ(g->text(0, kGrade), grade);
+        EXPECT_EQ(g->text(1, kS), S);
+        closeAll();
+    }
+}
+
+// The 52:48 switch clicked after a proposal takes the year grade 50:50 gave; clicked back, the
+// year grade comes back.
+TEST_F(ResultsFollowTest, TheHalfYearSwitchClickedTakesTheYearTheOldWeightsGave)
+{
+    struct Case {
+        const char* what;
+        const char *h1, *h2;
+    } cases[] = { { "SEK I", "1+", "6" }, { "Vorstufe", "15", "0" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarkedGradeGrid* g = nullptr;
+        std::function<void()> click, run;
+        std::function<bool()> on;
+        auto open = [&](auto* w) {
+            g = w->ui.Listb;
+            w->ui.Radio1[2]->click();
+            w->ui.ausHj->setChecked(true);
+            ASSERT_TRUE(w->ui.Gewauf2->isVisible());
+            click = [w] { QTest::mouseClick(w->ui.Gewauf2, Qt::LeftButton); };
+            run = [w] { propose(w); };
+        };
+        if (QString(c.what) == "SEK I") {
+            auto* w = openOn<NotenSEKI>("092-K Deu 1 (Xy).txt",
+                "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC", 30);
+            open(w);
+            on = [w] { return w->ui.Gewauf2->Value(); };
+        } else {
+            auto* w
+                = openOn<NotenVorstufe>(kVsName, QString(kVsHeader).replace("Gy;1;", "Gy;2;"), 30);
+            open(w);
+            on = [w] { return w->ui.Gewauf2->isChecked(); };
+        }
+        ASSERT_TRUE(g);
+        for (int r = 0; r < 2; ++r) {
+            g->setText(r, 11, c.h1);
+            g->setText(r, 22, c.h2);
+        }
+        run();
+        const QString year = g->text(0, 23);
+        ASSERT_FALSE(year.isEmpty());
+        g->setText(1, 23, "2"); // by hand
+        click();
+        ASSERT_TRUE(on());
+        EXPECT_EQ(g->text(0, 23), "") << "50:50 gave " << year.toStdString() << ", 52:48 does not";
+        EXPECT_EQ(g->text(1, 23), "2") << "typed by hand: it stays";
+        click();
+        EXPECT_EQ(g->text(0, 23), year);
+        closeAll();
+    }
 }
