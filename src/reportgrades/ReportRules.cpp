@@ -94,17 +94,9 @@ void ReportRules::EintrKontrolleErg(const QString& computed, int row, int col, b
 
 bool ReportRules::writtenOral(int& written, int& oral) const
 {
-    const ZensurenDat::Gewichtung g = ZensurenDat::leseGewichtung(m_weights.gewicht);
-    written = g.schriftlich;
-    oral = g.muendlich;
-    // Equal weights would leave a tie to the rounding: the oral grade decides.
-    if (written == oral) {
-        written -= 2;
-        oral += 2;
-    }
     // A sum other than 100 is refused and said; whether the written part should weigh more is
     // asked where the field is left, not at every run.
-    if (qint64(written) + oral != 100)
+    if (!stilleGewichtung(written, oral))
         return ZensurenDat::pruefegewichtung(written, oral, true);
     return true;
 }

@@ -29,6 +29,7 @@ bool ReportRules::stilleGewichtung(int& written, int& oral) const
     const ZensurenDat::Gewichtung g = ZensurenDat::leseGewichtung(m_weights.gewicht);
     written = g.schriftlich;
     oral = g.muendlich;
+    // Equal weights would leave a tie to the rounding: the oral grade decides.
     if (written == oral) {
         written -= 2;
         oral += 2;
