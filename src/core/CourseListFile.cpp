@@ -176,6 +176,7 @@ bool mayReplaceForeign(const QString& target, const QStringList& vorher, const Q
 std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
     const QStringList& vorher, const QString& kopf, const QStringList& zeilen, bool studienstufe)
 {
+    // the file read once for the question and the merge
     return ListDiff::ueberGeaendert(target, read, how, vorher,
         [&]() -> std::optional<QStringList> {
             const Datei d = QFileInfo::exists(target) ? leseDatei(target, QStringLiteral("UTF-8"), Kurs()) : Datei();
@@ -183,8 +184,7 @@ std::optional<ListDiff::Ueber> ueberGeaendert(const QString& target, const FileS
                 return std::nullopt;
             return d.zeilen;
         },
-        QStringList { kopf } + zeilen, felder(studienstufe),
-        [&] { return fremdeAenderungen(target, vorher, kopf, zeilen, studienstufe); });
+        QStringList { kopf } + zeilen, felder(studienstufe), QStringLiteral("Die Datei ist keine lesbare Kursliste."));
 }
 
 } // namespace CourseList

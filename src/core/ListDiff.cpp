@@ -679,6 +679,29 @@ std::optional<Ueber> ueberGeaendert(const QString& target, const FileStamp& read
     return ueberGeaendert(target, vorher, jetzt(), save, felder, aenderungen, was);
 }
 
+QStringList fremdeAenderungenJetzt(const std::optional<QStringList>& jetzt, const QStringList& vorher,
+    const QStringList& save, const Felder& felder, const QString& keineListe)
+{
+    if (!jetzt)
+        return { keineListe };
+    return fremdeAenderungen(vorher, *jetzt, save, felder);
+}
+
+std::optional<Ueber> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const QStringList& vorher, const std::function<std::optional<QStringList>()>& jetzt, const QStringList& save,
+    const Felder& felder, const QString& keineListe, const QString& was)
+{
+    // read once, and only where a question needs it
+    std::optional<std::optional<QStringList>> gelesen;
+    const auto lies = [&]() -> const std::optional<QStringList>& {
+        if (!gelesen)
+            gelesen = jetzt();
+        return *gelesen;
+    };
+    return ueberGeaendert(target, read, how, vorher, lies, save, felder,
+        [&] { return fremdeAenderungenJetzt(lies(), vorher, save, felder, keineListe); }, was);
+}
+
 QByteArray alsBytes(const QStringList& lines, const QByteArray& wie)
 {
     const QString ende = KeptList::lineEndOf(wie);

@@ -146,6 +146,16 @@ std::optional<Ueber> ueberGeaendert(const QString& target, const FileStamp& read
     const QStringList& vorher, const std::function<std::optional<QStringList>()>& jetzt, const QStringList& save,
     const Felder& felder, const std::function<QStringList()>& aenderungen, const QString& was = {});
 
+// The same where the other side's changes are those in the file's lines now (jetzt(), read once;
+// nullopt: no readable list of this kind, named by the one line keineListe).
+std::optional<Ueber> ueberGeaendert(const QString& target, const FileStamp& read, SaveCheck::Target how,
+    const QStringList& vorher, const std::function<std::optional<QStringList>()>& jetzt, const QStringList& save,
+    const Felder& felder, const QString& keineListe, const QString& was = {});
+// The other side's changes in the file's lines now (jetzt), or the one line keineListe where
+// it holds no readable list.
+QStringList fremdeAenderungenJetzt(const std::optional<QStringList>& jetzt, const QStringList& vorher,
+    const QStringList& save, const Felder& felder, const QString& keineListe);
+
 // lines as the bytes of a file in the form of the file wie: its line end, its last line ended
 // or not, its byte-order mark; in UTF-8.
 QByteArray alsBytes(const QStringList& lines, const QByteArray& wie);

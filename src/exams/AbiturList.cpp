@@ -278,27 +278,16 @@ std::optional<QStringList> AbiturListe::zeilenJetzt(const QString& file)
 QStringList AbiturListe::fremdeAenderungen(
     const QString& file, const QStringList& vorher, const QStringList& save)
 {
-    const std::optional<QStringList> jetzt = zeilenJetzt(file);
-    if (!jetzt)
-        return { keineListe() };
-    return ListDiff::fremdeAenderungen(vorher, *jetzt, save, felder());
+    return ListDiff::fremdeAenderungenJetzt(zeilenJetzt(file), vorher, save, felder(), keineListe());
 }
 
 std::optional<ListDiff::Ueber> AbiturListe::ueberGeaendert(const QString& target, const FileStamp& read,
     SaveCheck::Target how, const QStringList& vorher, const QStringList& save)
 {
-    // read once, and only where a question needs it: a damaged enciphered file is told once
-    std::optional<std::optional<QStringList>> jetzt;
-    const auto lies = [&]() -> const std::optional<QStringList>& {
-        if (!jetzt)
-            jetzt = QFileInfo::exists(target) ? zeilenJetzt(target) : std::nullopt;
-        return *jetzt;
-    };
-    return ListDiff::ueberGeaendert(target, read, how, vorher, lies, save, felder(), [&]() -> QStringList {
-        if (!lies())
-            return { keineListe() };
-        return ListDiff::fremdeAenderungen(vorher, *lies(), save, felder());
-    });
+    // a damaged enciphered file is told once, and only where a question reads it
+    return ListDiff::ueberGeaendert(target, read, how, vorher,
+        [&] { return QFileInfo::exists(target) ? zeilenJetzt(target) : std::nullopt; }, save, felder(),
+        keineListe());
 }
 
 QStringList AbiturListe::zeilen(const QStringList& aufgaben) const
